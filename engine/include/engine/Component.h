@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/Message.h"
+#include "engine/Task.h"
+#include "engine/TypeInfo.h"
+
+namespace eng {
+
+class Object;
+class World;
+
+/// Behaviour attached to an object. Lifecycle: created with every setting already
+/// set (OnCreate), enabled/disabled whenever the object becomes active/inactive in
+/// the hierarchy, started once before its first frame (Start, after the operation
+/// that created it has returned), updated every frame only when it asked to tick,
+/// destroyed with its object (OnDestroy). Messages reach it through its class's
+/// static table (see ENG_COMPONENT and eng::Msg).
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  static const TypeInfo& StaticType();
+  virtual const TypeInfo& type() const { return StaticType(); }
+
+  Object& object() const { return *object_; }
+  World& world() const;
+
+  /// Finds the active object carrying `tag` and sends it `name` (logged when missing
+  /// or unhandled under ReceiverRequired).
+  void SendTag(std::string_view tag, std::string_view name, const Arg& arg = {},
+               SendOption option = SendOption::ReceiverRequired) const;
+  /// Sends to a known object (no tag lookup).
+  void SendTo(Object* target, std::string_view name, const Arg& arg = {},
+              SendOption option = SendOption::ReceiverRequired) const;
+
+  /// Starts a timed sequence owned by this component; it runs at once up to its first
+  /// wait and is dropped, with its remaining steps, when the object is destroyed.
+  void StartSequence(Task task);
+  /// Calls `fn` after `seconds` of frame time (0 = next frame), unless the object is
+  /// destroyed first.
+  void Invoke(float seconds, std::function<void()> fn);
+  /// Stops every sequence this component started.
+  void StopAllSequences();
+
+  /// Tap input on interface objects: called on the topmost tap-receiving object
+  /// hit (or its nearest ancestor that receives taps).
+  virtual bool ReceivesTaps() const { return false; }
+  virtual void OnPress() {}
+  virtual void OnRelease() {}
+  virtual void OnTap() {}
+
+  // Lifecycle hooks, called by the engine.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update(float /*dt*/) {}
+  virtual void FixedUpdate(float /*dt*/) {}
+  virtual void OnDestroy() {}
+
+  /// Whether Update/FixedUpdate are called. Off by default: only time-driven
+  /// things tick; everything else reacts to messages.
+  void SetTicking(bool ticking);
+  bool ticking() const { return ticking_; }
+
+  // Engine bookkeeping.
+  void BindObject(Object* o) { object_ = o; }
+  bool started = false;
+  bool awake = false;
+  bool enabledState = false;
+
+ private:
+  Object* object_ = nullptr;
+  bool ticking_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <typeinfo>
+
+namespace eng {
+
+/// Base of the small records that messages may carry (screen arrow targets,
+/// zoom requests, ...). Records are passed by reference and never copied by the bus.
+struct Record {
+  virtual ~Record() = default;
+};
+
+/// What a message carries besides its name.
+enum class ArgKind : std::uint8_t { None, Int, Bool, String, Record };
+
+/// Name of a kind for log lines ("none", "int", "bool", "string", "record").
+std::string_view ArgKindName(ArgKind kind);
+
+/// The single optional argument of a message. It only borrows: a string or a
+/// record must outlive the send.
+struct Arg {
+  ArgKind kind = ArgKind::None;
+  std::int32_t i = 0;
+  bool b = false;
+  std::string_view s;
+  const eng::Record* r = nullptr;
+
+  Arg() = default;
+  Arg(std::int32_t v) : kind(ArgKind::Int), i(v) {}  // NOLINT(google-explicit-constructor)
+  Arg(bool v) : kind(ArgKind::Bool), b(v) {}          // NOLINT(google-explicit-constructor)
+  Arg(std::string_view v) : kind(ArgKind::String), s(v) {}  // NOLINT(google-explicit-constructor)
+  Arg(const char* v) : kind(ArgKind::String), s(v) {}       // NOLINT(google-explicit-constructor)
+  Arg(const eng::Record& v) : kind(ArgKind::Record), r(&v) {}  // NOLINT(google-explicit-constructor)
+};
+
+/// Whether a send that nobody handles is reported.
+enum class SendOption : std::uint8_t {
+  ReceiverRequired,  ///< default: an unhandled send is logged as an error
+  ReceiverOptional,  ///< an unhandled send is silently passed over
+};
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Ref.h"
+
+namespace eng {
+
+class Object;
+class World;
+
+/// A problem in content, named by file, object path and field.
+struct ContentError {
+  std::string file;
+  std::string object;
+  std::string field;
+  std::string message;
+  /// "file: object: field: message", the form every content log line takes.
+  std::string ToString() const;
+};
+
+/// The game's data folder: templates (JSON object trees), data tables, pictures
+/// and sounds, all named by resource paths without extension ("Screen/Screen100").
+///
+/// A template file `<root>/<path>.json` (comments allowed) holds one object:
+///   { "name": "...", "tag": "...", "active": true,
+///     "position": [x,y,z], "rotation": [ex,ey,ez] (Euler degrees), "scale": [x,y,z],
+///     "rect": { "anchorMin": [..], "anchorMax": [..], "pivot": [..], "pos": [x,y], "size": [w,h] },
+///     "components": [ { "type": "ClassName", "m_Field": value, ... } ],
+///     "children": [ {object}, { "template": "Other/Path", ...overrides } ] }
+/// Object references in fields are paths: relative to the template's root object
+/// ("Panel/Button", "." for the root), or absolute from the world ("/CanvasUI/Panel").
+class Resources {
+ public:
+  explicit Resources(std::filesystem::path root);
+
+  const std::filesystem::path& root() const { return root_; }
+  /// True when the resource exists (template: .json, data: .json, picture: .png, sound: .ogg/.wav).
+  bool Exists(ResourceKind kind, std::string_view path) const;
+  /// File of a resource, or empty when missing.
+  std::filesystem::path FileOf(ResourceKind kind, std::string_view path) const;
+
+  /// Parsed JSON of a template or data file, cached. Null and logged when missing or malformed.
+  const nlohmann::json* Json(std::string_view path);
+  /// Drops cached files that no living instance refers to.
+  void ReleaseUnused();
+
+  /// Builds the template under `parent` (a root when null) and wakes it. On any content
+  /// error nothing is left behind: returns nullptr and logs the error.
+  Object* Instantiate(World& world, std::string_view path, Object* parent);
+  /// Builds a scene file: every top-level child becomes a root of the world; paths in
+  /// it are world paths. Returns false (and leaves nothing behind) on any content error.
+  bool LoadScene(World& world, std::string_view path);
+  /// The error of the last failed Instantiate or LoadScene.
+  const ContentError& lastError() const { return lastError_; }
+  /// Builds every template below the root into a scratch world without waking it and
+  /// returns every error found (used at start-up and by the content check).
+  std::vector<ContentError> ValidateAll();
+
+ private:
+  std::filesystem::path root_;
+  ContentError lastError_;
+  std::map<std::string, std::shared_ptr<nlohmann::json>, std::less<>> cache_;
+};
+
+}  // namespace eng

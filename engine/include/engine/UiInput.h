@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace eng {
+
+class World;
+class Canvas;
+
+/// Interface layout and hit-testing shared by the headless runner and the front end.
+/// Screen points are in pixels with y growing downwards, as input devices report them;
+/// rectangles are in pixels with y growing upwards (lower-left origin).
+namespace ui {
+
+/// The rectangle of an interface object on a screen of that size, in pixels,
+/// including the scale of the object and its parents. Null when it is not under a Canvas.
+std::optional<Rect> ScreenRect(const Object& obj, int screenW, int screenH);
+/// The canvas an object belongs to, or nullptr.
+const Canvas* CanvasOf(const Object& obj);
+/// Every interface object of the world in drawing order (canvases by sort order,
+/// then depth first in child order), active ones only.
+std::vector<Object*> DrawOrder(World& world);
+/// Topmost active object under the point whose graphic catches taps, or nullptr.
+Object* HitTest(World& world, Vec2 screenPoint, int screenW, int screenH);
+/// The object that takes a tap landing on `hit`: itself or its nearest ancestor
+/// with a component that receives taps; nullptr when none does.
+Object* TapReceiver(Object* hit);
+/// True when the object's own graphic catches taps (enabled image or text with raycast on).
+bool CatchesTaps(const Object& obj);
+
+/// Delivers a whole tap (press, release, tap) to the receiver under the point.
+/// Returns the receiver, or nullptr when the tap hit nothing that takes taps.
+Object* Tap(World& world, Vec2 screenPoint, int screenW, int screenH);
+
+}  // namespace ui
+}  // namespace eng

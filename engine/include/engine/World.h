@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/MessageBus.h"
+#include "engine/Object.h"
+
+namespace eng {
+
+class Component;
+class Resources;
+class Scheduler;
+class Tweens;
+class Platform;
+class AudioBackend;
+class SaveStore;
+
+/// The live scene: root objects, the frame loop and the services that the frame
+/// loop drives (sequences, tweens, hand-offs). One World per running game.
+class World {
+ public:
+  /// `resources` may be null for worlds built only in code (tests).
+  explicit World(Resources* resources = nullptr);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// Creates an empty object under `parent` (a root when null).
+  Object* CreateObject(std::string name, Object* parent = nullptr);
+  /// Instantiates the template at `path` under `parent` at local (0,0,0), not keeping
+  /// its world pose. Logs and returns nullptr when the template is missing or broken.
+  Object* Instantiate(std::string_view path, Object* parent = nullptr);
+  /// Removes the object and its subtree from every lookup and send at once; calls
+  /// OnDisable/OnDestroy; the memory is freed at the end of the frame. Safe during a send.
+  void Destroy(Object* obj);
+  /// Destroys every root object not marked to survive (see KeepOnSceneChange).
+  void DestroyScene();
+  /// Roots marked here survive DestroyScene (for objects that outlive a scene change).
+  void KeepOnSceneChange(Object* root);
+  /// Switches scenes at the start of the next frame: DestroyScene, then the scene file
+  /// at `path` is loaded. A scene that fails to load is logged and leaves the world empty.
+  void RequestScene(std::string path);
+  /// Path of the scene loaded last ("" before any).
+  const std::string& sceneName() const { return sceneName_; }
+
+  std::size_t rootCount() const { return roots_.size(); }
+  Object* root(std::size_t i) const { return roots_[i].get(); }
+  std::vector<Object*> Roots() const;
+  /// Object by absolute path "/Root/Child/..." (or "Root/Child"), active or not.
+  Object* FindPath(std::string_view path) const;
+
+  MessageBus& bus() { return bus_; }
+  const MessageBus& bus() const { return bus_; }
+  Resources* resources() const { return resources_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  Tweens& tweens() { return *tweens_; }
+  MainThreadQueue& mainThread() { return mainThread_; }
+  const Clock& clock() const { return clock_; }
+
+  /// Services the game reaches through the world; set by the app before start.
+  Platform* platform = nullptr;
+  AudioBackend* audio = nullptr;
+  SaveStore* store = nullptr;
+
+  /// One frame: hand-offs, pending starts, fixed steps, ticking updates, sequences,
+  /// tweens. `realDelta` (seconds) defaults to `dt`.
+  void Step(float dt, double realDelta = -1);
+  /// After the frame has been drawn: end-of-frame waits, then frees destroyed objects.
+  void EndFrame();
+
+  // Engine bookkeeping.
+  void AddRoot(std::unique_ptr<Object> obj);
+  std::unique_ptr<Object> DetachRoot(Object* obj);
+  void QueueStart(Component* c);
+  void SetTicking(Component* c, bool ticking);
+  void ForgetComponent(Component* c);
+  /// Runs OnCreate and OnEnable for a freshly built subtree, queues starts.
+  void Wake(Object* root);
+
+ private:
+  void RunStarts();
+  Resources* resources_;
+  std::vector<std::unique_ptr<Object>> roots_;
+  std::vector<Object*> kept_;
+  std::vector<std::unique_ptr<Object>> graveyard_;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> ticking_;
+  MessageBus bus_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<Tweens> tweens_;
+  MainThreadQueue mainThread_;
+  Clock clock_;
+  float fixedAccumulator_ = 0;
+  std::string pendingScene_;
+  std::string sceneName_;
+};
+
+}  // namespace eng

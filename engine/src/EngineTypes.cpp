@@ -1,0 +1,22 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/Scene3D.h"
+#include "engine/TypeInfo.h"
+#include "engine/Ui.h"
+
+namespace eng {
+
+void RegisterEngineTypes(TypeRegistry& r) {
+  r.Add(Component::StaticType());
+  r.Add(Canvas::StaticType());
+  r.Add(Image::StaticType());
+  r.Add(RawImage::StaticType());
+  r.Add(Text::StaticType());
+  r.Add(Slider::StaticType());
+  r.Add(Button::StaticType());
+  r.Add(Camera::StaticType());
+  r.Add(MeshRenderer::StaticType());
+  r.Add(Light::StaticType());
+}
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#include "engine/MessageBus.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+
+namespace eng {
+
+Object* MessageBus::FindByTag(std::string_view tag) const {
+  auto it = tags_.find(tag);
+  if (it == tags_.end()) return nullptr;
+  for (Object* o : it->second)
+    if (o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+std::vector<Object*> MessageBus::FindAllByTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  auto it = tags_.find(tag);
+  if (it == tags_.end()) return out;
+  for (Object* o : it->second)
+    if (o->activeInHierarchy()) out.push_back(o);
+  return out;
+}
+
+int MessageBus::Send(Object* target, std::string_view name, const Arg& arg, SendOption option) const {
+  if (!target || target->destroyed() || !target->activeInHierarchy()) return 0;
+  int handled = 0;
+  // Index loop: a handler may add components or destroy the target.
+  for (std::size_t i = 0; i < target->componentCount(); ++i) {
+    Component* c = target->component(i);
+    if (!c->awake) continue;
+    const MessageEntry* e = c->type().messages.Find(name, arg);
+    if (!e) continue;
+    ++handled;
+    e->invoke(*c, arg);
+    if (target->destroyed()) break;
+  }
+  if (handled == 0 && option == SendOption::ReceiverRequired) {
+    log::Error("SendMessage {} has no receiver on {} (argument: {})", name, target->Path(), ArgKindName(arg.kind));
+  }
+  return handled;
+}
+
+void MessageBus::Register(Object* obj, std::string_view tag) {
+  auto it = tags_.find(tag);
+  if (it == tags_.end()) it = tags_.emplace(std::string(tag), std::vector<Object*>{}).first;
+  it->second.push_back(obj);
+}
+
+void MessageBus::Unregister(Object* obj, std::string_view tag) {
+  auto it = tags_.find(tag);
+  if (it == tags_.end()) return;
+  std::erase(it->second, obj);
+}
+
+}  // namespace eng

@@ -1,0 +1,141 @@
+#include "engine/Png.h"
+
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include <png.h>
+
+#include "engine/Log.h"
+
+namespace eng::png {
+
+namespace {
+
+// The simplified png_image API keeps libpng's longjmp error handling inside libpng, so no
+// setjmp frame of ours ever spans C++ objects with destructors.
+std::string_view Message(const png_image& image) { return image.message; }
+
+bool ValidPicture(const Picture& p) {
+  if (p.empty()) return false;
+  if (p.channels != 3 && p.channels != 4) return false;
+  const std::size_t need = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) *
+                           static_cast<std::size_t>(p.channels);
+  return p.pixels.size() == need;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Encode(const Picture& picture) {
+  if (!ValidPicture(picture)) {
+    log::Error("PNG encode: picture {}x{} with {} channels and {} bytes is not a valid RGB/RGBA picture",
+               picture.width, picture.height, picture.channels, picture.pixels.size());
+    return {};
+  }
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(picture.width);
+  image.height = static_cast<png_uint_32>(picture.height);
+  image.format = picture.channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, picture.pixels.data(), 0, nullptr)) {
+    log::Error("PNG encode: {}", Message(image));
+    png_image_free(&image);
+    return {};
+  }
+  std::vector<std::uint8_t> out(size);
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, picture.pixels.data(), 0, nullptr)) {
+    log::Error("PNG encode: {}", Message(image));
+    png_image_free(&image);
+    return {};
+  }
+  out.resize(size);
+  return out;
+}
+
+std::optional<Picture> Decode(std::span<const std::uint8_t> bytes, std::string_view what) {
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
+    log::Warn("{}: not a PNG file", what);
+    return std::nullopt;
+  }
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  // Only the header is read here: the size check below comes before any pixel buffer.
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    log::Warn("{}: unreadable PNG: {}", what, Message(image));
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(kMaxSide) ||
+      image.height > static_cast<png_uint_32>(kMaxSide)) {
+    log::Warn("{}: PNG of {}x{} pixels is larger than {} a side; ignored", what, image.width, image.height,
+              kMaxSide);
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+
+  Picture pic;
+  pic.width = static_cast<int>(image.width);
+  pic.height = static_cast<int>(image.height);
+  pic.channels = alpha ? 4 : 3;
+  pic.pixels.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pic.pixels.data(), 0, nullptr)) {
+    log::Warn("{}: broken PNG: {}", what, Message(image));
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  png_image_free(&image);
+  return pic;
+}
+
+std::optional<Picture> LoadFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec) {
+    log::Warn("{}: cannot read picture: {}", file.string(), ec.message());
+    return std::nullopt;
+  }
+  if (size > kMaxFileBytes) {
+    log::Warn("{}: picture file of {} bytes is too large; ignored", file.string(), size);
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    log::Warn("{}: cannot read picture", file.string());
+    return std::nullopt;
+  }
+  return Decode(bytes, file.string());
+}
+
+bool SaveFile(const Picture& picture, const std::filesystem::path& file) {
+  const std::vector<std::uint8_t> bytes = Encode(picture);
+  if (bytes.empty()) return false;
+  std::filesystem::path tmp = file;
+  tmp += ".part";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out || !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())) ||
+        !out.flush()) {
+      log::Error("{}: cannot write picture", file.string());
+      std::error_code ignored;
+      std::filesystem::remove(tmp, ignored);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, file, ec);
+  if (ec) {
+    log::Error("{}: cannot write picture: {}", file.string(), ec.message());
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng::png

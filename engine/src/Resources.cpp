@@ -1,0 +1,437 @@
+#include "engine/Resources.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+
+namespace eng {
+
+std::string ContentError::ToString() const {
+  std::string s = file;
+  if (!object.empty()) s += ": " + object;
+  if (!field.empty()) s += ": " + field;
+  return s + ": " + message;
+}
+
+Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::filesystem::path Resources::FileOf(ResourceKind kind, std::string_view path) const {
+  // Resource paths are content names, never file system paths of their own.
+  if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos ||
+      path.find('\\') != std::string_view::npos)
+    return {};
+  const std::filesystem::path base = root_ / std::filesystem::path(std::string(path));
+  auto with = [&](const char* ext) {
+    std::filesystem::path p = base;
+    p += ext;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec) ? p : std::filesystem::path{};
+  };
+  switch (kind) {
+    case ResourceKind::Template:
+    case ResourceKind::Data: return with(".json");
+    case ResourceKind::Picture: return with(".png");
+    case ResourceKind::Sound: {
+      auto p = with(".ogg");
+      return p.empty() ? with(".wav") : p;
+    }
+  }
+  return {};
+}
+
+bool Resources::Exists(ResourceKind kind, std::string_view path) const { return !FileOf(kind, path).empty(); }
+
+const nlohmann::json* Resources::Json(std::string_view path) {
+  if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
+  const auto file = FileOf(ResourceKind::Template, path);
+  if (file.empty()) {
+    log::Error("{}: no such content file", path);
+    return nullptr;
+  }
+  std::ifstream in(file);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto parsed = nlohmann::json::parse(ss.str(), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+  if (parsed.is_discarded()) {
+    log::Error("{}: not valid JSON", file.string());
+    return nullptr;
+  }
+  auto ptr = std::make_shared<nlohmann::json>(std::move(parsed));
+  const nlohmann::json* raw = ptr.get();
+  cache_.emplace(std::string(path), std::move(ptr));
+  return raw;
+}
+
+void Resources::ReleaseUnused() {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->second.use_count() == 1) {
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+namespace {
+
+struct Deferred {
+  ObjectRef* object = nullptr;
+  ComponentRefBase* component = nullptr;
+  const TypeInfo* type = nullptr;
+  std::string path;
+  Object* base = nullptr;  // root of the template that wrote the path; null in a scene
+  std::string file, objectPath, field;
+};
+
+class Builder : public FieldContext {
+ public:
+  Builder(Resources& res, World& world) : res_(res), world_(world) {}
+
+  void DeferObject(ObjectRef& ref, std::string path) override {
+    deferred_.push_back({&ref, nullptr, nullptr, std::move(path), base_, file_, objectPath_, field_});
+  }
+  void DeferComponent(ComponentRefBase& ref, std::string path, const TypeInfo& type) override {
+    deferred_.push_back({nullptr, &ref, &type, std::move(path), base_, file_, objectPath_, field_});
+  }
+  bool ResourceExists(ResourceKind kind, std::string_view path) const override { return res_.Exists(kind, path); }
+
+  bool Fail(std::string message, std::string field = {}) {
+    if (!failed_) error_ = {file_, objectPath_, field.empty() ? field_ : std::move(field), std::move(message)};
+    failed_ = true;
+    return false;
+  }
+
+  // Builds the object described by `j` as a child of `parent` (detached root when null).
+  std::unique_ptr<Object> BuildTemplate(std::string_view path) {
+    if (stack_.size() > 32) {
+      Fail("templates nest too deeply (a template includes itself?)");
+      return nullptr;
+    }
+    for (const auto& s : stack_)
+      if (s == path) {
+        Fail("template includes itself: " + std::string(path));
+        return nullptr;
+      }
+    const nlohmann::json* j = res_.Json(path);
+    const std::string savedFile = file_;
+    file_ = std::string(path) + ".json";
+    if (!j) {
+      Fail("no such template or not valid JSON");
+      file_ = savedFile;
+      return nullptr;
+    }
+    if (!j->is_object()) {
+      Fail("a template is one JSON object");
+      file_ = savedFile;
+      return nullptr;
+    }
+    stack_.emplace_back(path);
+    Object* savedBase = base_;
+    auto obj = BuildObject(*j, nullptr, /*isTemplateRoot=*/true);
+    base_ = savedBase;
+    stack_.pop_back();
+    file_ = savedFile;
+    return obj;
+  }
+
+  std::unique_ptr<Object> BuildObject(const nlohmann::json& j, Object* parent, bool isTemplateRoot) {
+    if (!j.is_object()) {
+      Fail("an object entry must be a JSON object");
+      return nullptr;
+    }
+    std::unique_ptr<Object> obj;
+    if (auto t = j.find("template"); t != j.end() && !isTemplateRoot) {
+      if (!t->is_string()) {
+        Fail("\"template\" must be a resource path");
+        return nullptr;
+      }
+      obj = BuildTemplate(t->get<std::string>());
+      if (!obj) return nullptr;
+    } else {
+      obj = std::make_unique<Object>(world_, "Object");
+      if (isTemplateRoot) base_ = obj.get();
+    }
+    Object* raw = obj.get();
+    if (parent) parent->AddChild(std::move(obj));
+    const std::string savedPath = objectPath_;
+
+    if (auto n = j.find("name"); n != j.end()) {
+      if (!n->is_string()) return Failed(obj, parent, "\"name\" must be a string");
+      raw->SetName(n->get<std::string>());
+    }
+    objectPath_ = (savedPath.empty() || isTemplateRoot) ? raw->name() : savedPath + "/" + raw->name();
+    if (!ApplyObjectKeys(j, *raw)) return Failed(obj, parent, {});
+
+    if (auto comps = j.find("components"); comps != j.end()) {
+      if (!comps->is_array()) return Failed(obj, parent, "\"components\" must be a list");
+      for (const auto& cj : *comps)
+        if (!BuildComponent(cj, *raw)) return Failed(obj, parent, {});
+    }
+    // Overrides of settings on components that a nested template made.
+    if (auto set = j.find("set"); set != j.end()) {
+      if (!set->is_object()) return Failed(obj, parent, "\"set\" must map component types to settings");
+      for (const auto& [typeName, fields] : set->items()) {
+        const TypeInfo* type = TypeRegistry::Global().Find(typeName);
+        Component* c = type ? raw->GetComponentOfType(*type) : nullptr;
+        if (!c) return Failed(obj, parent, "\"set\" names component " + typeName + " which this object lacks");
+        if (!ApplyFields(fields, *c)) return Failed(obj, parent, {});
+      }
+    }
+    if (auto kids = j.find("children"); kids != j.end()) {
+      if (!kids->is_array()) return Failed(obj, parent, "\"children\" must be a list");
+      for (const auto& kj : *kids) {
+        if (!BuildObject(kj, raw, false) && failed_) return Failed(obj, parent, {});
+      }
+    }
+    objectPath_ = savedPath;
+    return obj;
+  }
+
+  bool failed() const { return failed_; }
+  const ContentError& error() const { return error_; }
+
+  // Resolves every deferred reference; the tree is in the world by now. A content
+  // check without the running scene can only resolve template-relative paths.
+  bool Resolve(bool relativeOnly = false) {
+    for (auto& d : deferred_) {
+      if (relativeOnly && (d.base == nullptr || (!d.path.empty() && d.path.front() == '/'))) continue;
+      file_ = d.file;
+      objectPath_ = d.objectPath;
+      field_ = d.field;
+      Object* target = nullptr;
+      if (!d.path.empty() && d.path.front() == '/') {
+        target = world_.FindPath(d.path);
+      } else if (d.base) {
+        target = d.path == "." ? d.base : d.base->Find(d.path);
+      } else {
+        target = world_.FindPath(d.path);
+      }
+      if (!target) return Fail("no object at path \"" + d.path + "\"");
+      if (d.object) {
+        *d.object = ObjectRef(target);
+      } else {
+        Component* c = target->GetComponentOfType(*d.type);
+        if (!c) return Fail("object \"" + d.path + "\" has no " + d.type->name);
+        d.component->Set(c);
+      }
+    }
+    deferred_.clear();
+    return true;
+  }
+
+ private:
+  std::unique_ptr<Object> Failed(std::unique_ptr<Object>& obj, Object* parent, std::string message) {
+    if (!message.empty()) Fail(std::move(message));
+    failed_ = true;
+    (void)parent;
+    // A detached tree is dropped here; take its tags out of the registry first. A
+    // child already under its parent goes with the parent's tree.
+    if (obj) obj->MarkDestroyed();
+    return nullptr;
+  }
+
+  template <int N>
+  bool ReadVec(const nlohmann::json& j, const char* key, float* out) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    std::string err;
+    if (!detail::ReadFloats<N>(*it, out, err)) return Fail(err, key);
+    return true;
+  }
+
+  bool ApplyObjectKeys(const nlohmann::json& j, Object& o) {
+    static const char* kKnown[] = {"name", "tag",  "active", "position", "rotation", "scale",
+                                   "rect", "components", "children", "template", "set"};
+    for (const auto& [key, value] : j.items()) {
+      bool known = false;
+      for (const char* k : kKnown) known = known || key == k;
+      if (!known) return Fail("unknown key", key);
+    }
+    if (auto t = j.find("tag"); t != j.end()) {
+      if (!t->is_string()) return Fail("must be a string", "tag");
+      o.SetTag(t->get<std::string>());
+    }
+    if (auto a = j.find("active"); a != j.end()) {
+      if (!a->is_boolean()) return Fail("must be true or false", "active");
+      o.SetActive(a->get<bool>());
+    }
+    Vec3 p = o.localPosition(), r = o.localEulerAngles(), s = o.localScale();
+    if (!ReadVec<3>(j, "position", &p.x) || !ReadVec<3>(j, "scale", &s.x)) return false;
+    o.SetLocalPosition(p);
+    o.SetLocalScale(s);
+    if (j.contains("rotation")) {
+      if (!ReadVec<3>(j, "rotation", &r.x)) return false;
+      o.SetLocalEulerAngles(r);
+    }
+    if (auto rj = j.find("rect"); rj != j.end()) {
+      if (!rj->is_object()) return Fail("must be an object", "rect");
+      RectTransform& rt = o.rect();
+      if (auto st = rj->find("stretch"); st != rj->end() && st->is_boolean() && st->get<bool>()) {
+        rt.anchorMin = {0, 0};
+        rt.anchorMax = {1, 1};
+        rt.sizeDelta = {0, 0};
+      }
+      for (const auto& [key, value] : rj->items()) {
+        float* dst = nullptr;
+        if (key == "anchorMin") dst = &rt.anchorMin.x;
+        else if (key == "anchorMax") dst = &rt.anchorMax.x;
+        else if (key == "anchor") dst = &rt.anchorMin.x;
+        else if (key == "pivot") dst = &rt.pivot.x;
+        else if (key == "pos") dst = &rt.anchoredPosition.x;
+        else if (key == "size") dst = &rt.sizeDelta.x;
+        else if (key == "stretch") continue;
+        else return Fail("unknown rect key \"" + key + "\"", "rect");
+        std::string err;
+        if (!detail::ReadFloats<2>(value, dst, err)) return Fail(err, "rect." + key);
+        if (key == "anchor") rt.anchorMax = rt.anchorMin;
+      }
+    }
+    return true;
+  }
+
+  bool BuildComponent(const nlohmann::json& cj, Object& o) {
+    if (!cj.is_object()) return Fail("a component entry must be an object");
+    auto t = cj.find("type");
+    if (t == cj.end() || !t->is_string()) return Fail("a component needs \"type\"");
+    const std::string typeName = t->get<std::string>();
+    const TypeInfo* type = TypeRegistry::Global().Find(typeName);
+    if (!type) return Fail("unknown component type \"" + typeName + "\"");
+    if (!type->create) return Fail("component type \"" + typeName + "\" cannot be created from content");
+    auto c = type->create();
+    Component* raw = c.get();
+    o.Attach(std::move(c), /*wake=*/false);
+    return ApplyFields(cj, *raw);
+  }
+
+  bool ApplyFields(const nlohmann::json& fields, Component& c) {
+    if (!fields.is_object()) return Fail("settings must be an object");
+    for (const auto& [key, value] : fields.items()) {
+      if (key == "type") continue;
+      const std::string saved = field_;
+      field_ = c.type().name + "." + key;
+      const FieldEntry* f = c.type().fields.Find(key);
+      if (!f) return Fail("unknown field");
+      std::string err;
+      if (!f->apply(c, value, *this, err)) return Fail(err);
+      field_ = saved;
+    }
+    return true;
+  }
+
+  Resources& res_;
+  World& world_;
+  std::vector<Deferred> deferred_;
+  std::vector<std::string> stack_;
+  Object* base_ = nullptr;
+  std::string file_, objectPath_, field_;
+  bool failed_ = false;
+  ContentError error_;
+};
+
+}  // namespace
+
+Object* Resources::Instantiate(World& world, std::string_view path, Object* parent) {
+  Builder b(*this, world);
+  std::unique_ptr<Object> tree = b.BuildTemplate(path);
+  if (!tree || b.failed()) {
+    lastError_ = b.error();
+    log::Error("content error: {}", lastError_.ToString());
+    if (tree) tree->MarkDestroyed();
+    return nullptr;
+  }
+  Object* raw = tree.get();
+  // Placed at the parent's origin; the template's own pose is not kept in world space.
+  raw->SetLocalPosition({0, 0, 0});
+  if (parent) {
+    parent->AddChild(std::move(tree));
+  } else {
+    world.AddRoot(std::move(tree));
+  }
+  if (!b.Resolve()) {
+    lastError_ = b.error();
+    log::Error("content error: {}", lastError_.ToString());
+    world.Destroy(raw);
+    return nullptr;
+  }
+  world.Wake(raw);
+  return raw;
+}
+
+bool Resources::LoadScene(World& world, std::string_view path) {
+  Builder b(*this, world);
+  const nlohmann::json* j = Json(path);
+  if (!j || !j->is_object()) {
+    lastError_ = {std::string(path) + ".json", "", "", "no such scene or not a JSON object"};
+    log::Error("content error: {}", lastError_.ToString());
+    return false;
+  }
+  std::vector<Object*> made;
+  auto cleanup = [&] {
+    lastError_ = b.error();
+    log::Error("content error: {}", lastError_.ToString());
+    for (Object* o : made) world.Destroy(o);
+    return false;
+  };
+  if (auto kids = j->find("children"); kids != j->end() && kids->is_array()) {
+    for (const auto& kj : *kids) {
+      auto obj = b.BuildObject(kj, nullptr, false);
+      if (!obj || b.failed()) {
+        if (obj) obj->MarkDestroyed();
+        return cleanup();
+      }
+      made.push_back(obj.get());
+      world.AddRoot(std::move(obj));
+    }
+  }
+  if (!b.Resolve()) return cleanup();
+  for (Object* o : made) world.Wake(o);
+  return true;
+}
+
+std::vector<ContentError> Resources::ValidateAll() {
+  std::vector<ContentError> errors;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root_, ec)) {
+    errors.push_back({root_.string(), "", "", "content folder missing"});
+    return errors;
+  }
+  for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    auto rel = std::filesystem::relative(it->path(), root_).replace_extension("").generic_string();
+    if (rel.rfind("Data/", 0) == 0) continue;  // tables, not object trees
+    const nlohmann::json* j = Json(rel);
+    if (!j) {
+      errors.push_back({rel + ".json", "", "", "not valid JSON"});
+      continue;
+    }
+    World scratch(this);
+    Builder b(*this, scratch);
+    const bool scene = rel.rfind("Scenes/", 0) == 0;
+    if (scene) {
+      if (auto kids = j->find("children"); kids != j->end() && kids->is_array()) {
+        for (const auto& kj : *kids) {
+          auto obj = b.BuildObject(kj, nullptr, false);
+          if (!obj || b.failed()) break;
+          scratch.AddRoot(std::move(obj));
+        }
+      }
+    } else if (auto tree = b.BuildTemplate(rel); tree && !b.failed()) {
+      scratch.AddRoot(std::move(tree));
+    }
+    // Absolute paths in a template name the running scene, which a scratch world
+    // lacks; a scene resolves everything against itself.
+    if (!b.failed()) b.Resolve(/*relativeOnly=*/!scene);
+    if (b.failed()) errors.push_back(b.error());
+  }
+  return errors;
+}
+
+}  // namespace eng

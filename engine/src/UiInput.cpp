@@ -1,0 +1,132 @@
+#include "engine/UiInput.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+
+namespace eng::ui {
+
+const Canvas* CanvasOf(const Object& obj) {
+  for (const Object* o = &obj; o; o = o->parent())
+    if (const Canvas* c = o->GetComponent<Canvas>()) return c;
+  return nullptr;
+}
+
+namespace {
+// Rectangle of `obj` in canvas units relative to its canvas's lower-left corner.
+std::optional<Rect> CanvasRect(const Object& obj, Vec2 canvasSize, Vec2& scaleOut) {
+  if (obj.GetComponent<Canvas>()) {
+    scaleOut = Vec2(obj.localScale());
+    scaleOut = {1, 1};
+    return Rect{0, 0, canvasSize.x, canvasSize.y};
+  }
+  const Object* parent = obj.parent();
+  if (!parent) return std::nullopt;
+  Vec2 parentScale{1, 1};
+  auto pr = CanvasRect(*parent, canvasSize, parentScale);
+  if (!pr) return std::nullopt;
+  const RectTransform* rt = obj.rectIfAny();
+  if (!rt) {
+    // A plain object inside a canvas sits at its parent's centre with the parent's size.
+    scaleOut = parentScale * Vec2(obj.localScale());
+    return pr;
+  }
+  const Vec2 pmin{pr->x, pr->y};
+  const Vec2 psize{pr->w, pr->h};
+  const Vec2 amin = pmin + psize * rt->anchorMin;
+  const Vec2 amax = pmin + psize * rt->anchorMax;
+  Vec2 size = (amax - amin) / parentScale + rt->sizeDelta;  // unscaled size in parent units
+  const Vec2 anchorRef = amin + (amax - amin) * rt->pivot;
+  const Vec2 scale = parentScale * Vec2(obj.localScale());
+  const Vec2 pivotPos = anchorRef + rt->anchoredPosition * parentScale;
+  const Vec2 scaled = size * scale;
+  return Rect{pivotPos.x - scaled.x * rt->pivot.x, pivotPos.y - scaled.y * rt->pivot.y, scaled.x, scaled.y};
+}
+}  // namespace
+
+std::optional<Rect> ScreenRect(const Object& obj, int screenW, int screenH) {
+  const Canvas* canvas = CanvasOf(obj);
+  if (!canvas) return std::nullopt;
+  const float k = canvas->ScaleFactor(screenW, screenH);
+  const Vec2 canvasSize{static_cast<float>(screenW) / k, static_cast<float>(screenH) / k};
+  Vec2 scale{1, 1};
+  auto r = CanvasRect(obj, canvasSize, scale);
+  if (!r) return std::nullopt;
+  return Rect{r->x * k, r->y * k, r->w * k, r->h * k};
+}
+
+std::vector<Object*> DrawOrder(World& world) {
+  std::vector<std::pair<int, Object*>> canvases;
+  std::vector<Object*> stack;
+  for (Object* r : world.Roots()) stack.push_back(r);
+  // Canvases may sit anywhere; find the outermost ones.
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (!o->activeInHierarchy()) continue;
+    if (const Canvas* c = o->GetComponent<Canvas>()) {
+      canvases.emplace_back(c->m_SortOrder, o);
+      continue;
+    }
+    for (std::size_t i = 0; i < o->childCount(); ++i) stack.push_back(o->child(i));
+  }
+  std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Object*> out;
+  for (auto& [order, root] : canvases) {
+    std::vector<Object*> dfs{root};
+    while (!dfs.empty()) {
+      Object* o = dfs.back();
+      dfs.pop_back();
+      if (!o->activeInHierarchy()) continue;
+      out.push_back(o);
+      for (std::size_t i = o->childCount(); i-- > 0;) dfs.push_back(o->child(i));
+    }
+  }
+  return out;
+}
+
+bool CatchesTaps(const Object& obj) {
+  if (const Image* img = obj.GetComponent<Image>(); img && img->m_Enabled && img->m_RaycastTarget) return true;
+  if (const RawImage* raw = obj.GetComponent<RawImage>(); raw && raw->m_Enabled && raw->m_RaycastTarget) return true;
+  if (const Text* txt = obj.GetComponent<Text>(); txt && txt->m_Enabled && txt->m_RaycastTarget) return true;
+  return false;
+}
+
+Object* HitTest(World& world, Vec2 screenPoint, int screenW, int screenH) {
+  const Vec2 p{screenPoint.x, static_cast<float>(screenH) - screenPoint.y};
+  Object* top = nullptr;
+  for (Object* o : DrawOrder(world)) {
+    if (!CatchesTaps(*o)) continue;
+    auto r = ScreenRect(*o, screenW, screenH);
+    if (r && r->Contains(p)) top = o;
+  }
+  return top;
+}
+
+Object* TapReceiver(Object* hit) {
+  for (Object* o = hit; o; o = o->parent()) {
+    for (std::size_t i = 0; i < o->componentCount(); ++i)
+      if (o->component(i)->ReceivesTaps()) return o;
+  }
+  return nullptr;
+}
+
+Object* Tap(World& world, Vec2 screenPoint, int screenW, int screenH) {
+  Object* receiver = TapReceiver(HitTest(world, screenPoint, screenW, screenH));
+  if (!receiver) return nullptr;
+  ObjectRef keep(receiver);
+  auto each = [&](auto&& fn) {
+    for (std::size_t i = 0; keep && i < receiver->componentCount(); ++i) {
+      Component* c = receiver->component(i);
+      if (c->ReceivesTaps() && c->enabledState) fn(*c);
+    }
+  };
+  each([](Component& c) { c.OnPress(); });
+  each([](Component& c) { c.OnRelease(); });
+  each([](Component& c) { c.OnTap(); });
+  return receiver;
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Ui.h"
+#include "engine/UiInput.h"
+#include "engine/World.h"
+
+namespace {
+
+int g_taps = 0;
+
+class TapCounter : public eng::Component {
+  ENG_COMPONENT(TapCounter, eng::Component)
+ public:
+  bool ReceivesTaps() const override { return true; }
+  void OnTap() override { ++g_taps; }
+};
+
+}  // namespace
+
+const eng::TypeInfo& TapCounter::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<TapCounter>("TapCounter");
+  return t;
+}
+
+namespace {
+
+class UiInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_taps = 0;
+    canvas_ = world_.CreateObject("Canvas");
+    canvas_->AddComponent<eng::Canvas>();  // 750 x 1334 reference, match width
+  }
+  eng::Object* Box(const char* name, eng::Object* parent, eng::Vec2 pos, eng::Vec2 size, bool catches = true) {
+    auto* o = world_.CreateObject(name, parent);
+    o->rect().anchoredPosition = pos;
+    o->rect().sizeDelta = size;
+    o->AddComponent<eng::Image>()->m_RaycastTarget = catches;
+    return o;
+  }
+  eng::World world_;
+  eng::Object* canvas_ = nullptr;
+};
+
+TEST_F(UiInputTest, CanvasScaleFollowsItsMode) {
+  auto* c = canvas_->GetComponent<eng::Canvas>();
+  EXPECT_FLOAT_EQ(c->ScaleFactor(1500, 2668), 2.f);  // by width
+  c->m_MatchWidthOrHeight = 1;
+  EXPECT_FLOAT_EQ(c->ScaleFactor(750, 2668), 2.f);  // by height
+  c->m_ScreenMatchMode = eng::Canvas::ScreenMatchMode::Expand;
+  EXPECT_FLOAT_EQ(c->ScaleFactor(1536, 2048), std::min(1536 / 750.f, 2048 / 1334.f));
+}
+
+TEST_F(UiInputTest, RectsFollowAnchorsPivotAndScale) {
+  auto* b = Box("B", canvas_, {100, 0}, {200, 100});
+  auto r = eng::ui::ScreenRect(*b, 750, 1334);
+  ASSERT_TRUE(r);
+  EXPECT_FLOAT_EQ(r->x, 375 + 100 - 100);
+  EXPECT_FLOAT_EQ(r->y, 667 - 50);
+  EXPECT_FLOAT_EQ(r->w, 200);
+  b->SetLocalScale({1.5f, 1.5f, 1});
+  r = eng::ui::ScreenRect(*b, 1500, 2668);  // twice the reference: everything doubles
+  EXPECT_FLOAT_EQ(r->w, 600);
+  auto* full = world_.CreateObject("Full", canvas_);
+  full->rect().anchorMin = {0, 0};
+  full->rect().anchorMax = {1, 1};
+  full->rect().sizeDelta = {0, 0};
+  r = eng::ui::ScreenRect(*full, 1080, 1920);
+  EXPECT_FLOAT_EQ(r->w, 1080);
+  EXPECT_FLOAT_EQ(r->h, 1920);
+}
+
+TEST_F(UiInputTest, TopmostCatchingImageTakesTheTap) {
+  auto* below = Box("Below", canvas_, {0, 0}, {300, 300});
+  below->AddComponent<TapCounter>();
+  auto* glass = Box("Glass", canvas_, {0, 0}, {300, 300}, /*catches=*/false);
+  const eng::Vec2 centre{375, 667};
+  EXPECT_EQ(eng::ui::HitTest(world_, centre, 750, 1334), below);  // passes through the glass
+  eng::ui::Tap(world_, centre, 750, 1334);
+  EXPECT_EQ(g_taps, 1);
+  // An overlay that catches taps and has no handler swallows them.
+  glass->GetComponent<eng::Image>()->m_RaycastTarget = true;
+  EXPECT_EQ(eng::ui::Tap(world_, centre, 750, 1334), nullptr);
+  EXPECT_EQ(g_taps, 1);
+  glass->SetActive(false);
+  eng::ui::Tap(world_, centre, 750, 1334);
+  EXPECT_EQ(g_taps, 2);
+  // Outside every rectangle.
+  EXPECT_EQ(eng::ui::HitTest(world_, {5, 5}, 750, 1334), nullptr);
+}
+
+TEST_F(UiInputTest, TapBubblesToTheNearestReceivingAncestor) {
+  auto* button = Box("Button", canvas_, {0, 0}, {300, 300});
+  button->AddComponent<TapCounter>();
+  Box("Icon", button, {0, 0}, {100, 100});
+  EXPECT_EQ(eng::ui::Tap(world_, {375, 667}, 750, 1334), button);
+  EXPECT_EQ(g_taps, 1);
+}
+
+}  // namespace
