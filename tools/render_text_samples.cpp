@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include <png.h>
-
+#include "engine/Picture.h"
+#include "engine/Png.h"
 #include "engine/frontend/TextRenderer.h"
 
 namespace {
@@ -30,7 +31,7 @@ const Sample kSamples[] = {
     {"pt", "Toque na tela para começar"},
     {"ar", "انقر على الشاشة للبدء"},
     {"ar", "العب abc 123 الآن"},
-    {"ja", "直角の骨と写真。\n天気が良い日は外で遊びましょう。"},
+    {"ja", "直角の骨と写真。\n天気が良い日は、外で遊びましょう。画面をタップするとゲームが始まります。"},
     {"zh-CN", "直角的骨头和写真。"},
 };
 
@@ -100,13 +101,13 @@ int main(int argc, char** argv) {
       p[0] = p[1] = p[2] = 225;
     }
   }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(canvas.width);
-  image.height = static_cast<png_uint_32>(canvas.height);
-  image.format = PNG_FORMAT_RGB;
-  if (png_image_write_to_file(&image, out.c_str(), 0, canvas.rgb.data(), canvas.width * 3, nullptr) == 0) {
-    std::fprintf(stderr, "cannot write %s: %s\n", out.c_str(), image.message);
+  eng::Picture picture;
+  picture.width = canvas.width;
+  picture.height = canvas.height;
+  picture.channels = 3;
+  picture.pixels = std::move(canvas.rgb);
+  if (!eng::png::SaveFile(picture, out)) {
+    std::fprintf(stderr, "cannot write %s\n", out.c_str());
     return 1;
   }
   std::printf("wrote %s (%dx%d)\n", out.c_str(), canvas.width, canvas.height);

@@ -11,18 +11,18 @@ Component::~Component() = default;
 
 World& Component::world() const { return object_->world(); }
 
-void Component::SendTag(std::string_view tag, std::string_view name, const Arg& arg, SendOption option) const {
+void Component::SendTag(std::string_view tag, const MessageId& name, const Arg& arg, SendOption option) const {
   Object* target = world().bus().FindByTag(tag);
   if (!target) {
     if (option == SendOption::ReceiverRequired)
-      log::Error("SendMessage {} has no receiver: no active object tagged \"{}\" (from {})", name, tag,
+      log::Error("SendMessage {} has no receiver: no active object tagged \"{}\" (from {})", name.name, tag,
                  object_->Path());
     return;
   }
   world().bus().Send(target, name, arg, option);
 }
 
-void Component::SendTo(Object* target, std::string_view name, const Arg& arg, SendOption option) const {
+void Component::SendTo(Object* target, const MessageId& name, const Arg& arg, SendOption option) const {
   world().bus().Send(target, name, arg, option);
 }
 

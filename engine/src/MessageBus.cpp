@@ -25,7 +25,7 @@ std::vector<Object*> MessageBus::FindAllByTag(std::string_view tag) const {
   return out;
 }
 
-int MessageBus::Send(Object* target, std::string_view name, const Arg& arg, SendOption option) const {
+int MessageBus::Send(Object* target, const MessageId& name, const Arg& arg, SendOption option) const {
   if (!target || target->destroyed() || !target->activeInHierarchy()) return 0;
   int handled = 0;
   // Index loop: a handler may add components or destroy the target.
@@ -39,7 +39,8 @@ int MessageBus::Send(Object* target, std::string_view name, const Arg& arg, Send
     if (target->destroyed()) break;
   }
   if (handled == 0 && option == SendOption::ReceiverRequired) {
-    log::Error("SendMessage {} has no receiver on {} (argument: {})", name, target->Path(), ArgKindName(arg.kind));
+    log::Error("SendMessage {} has no receiver on {} (argument: {})", name.name, target->Path(),
+               ArgKindName(arg.kind));
   }
   return handled;
 }

@@ -27,7 +27,8 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -52,21 +53,36 @@ struct LanguageCode {
 // ISO 639-1 codes and the ISO 639-2 codes (both bibliographic and terminology
 // forms) that some systems report instead.
 constexpr std::array<LanguageCode, 30> kLanguages{{
-    {"en", SystemLanguage::English},    {"eng", SystemLanguage::English},
-    {"ja", SystemLanguage::Japanese},   {"jpn", SystemLanguage::Japanese},
-    {"ko", SystemLanguage::Korean},     {"kor", SystemLanguage::Korean},
-    {"es", SystemLanguage::Spanish},    {"spa", SystemLanguage::Spanish},
-    {"de", SystemLanguage::German},     {"deu", SystemLanguage::German},
-    {"ger", SystemLanguage::German},    {"fr", SystemLanguage::French},
-    {"fra", SystemLanguage::French},    {"fre", SystemLanguage::French},
-    {"ru", SystemLanguage::Russian},    {"rus", SystemLanguage::Russian},
-    {"it", SystemLanguage::Italian},    {"ita", SystemLanguage::Italian},
-    {"pt", SystemLanguage::Portuguese}, {"por", SystemLanguage::Portuguese},
-    {"ar", SystemLanguage::Arabic},     {"ara", SystemLanguage::Arabic},
-    {"nl", SystemLanguage::Dutch},      {"nld", SystemLanguage::Dutch},
-    {"dut", SystemLanguage::Dutch},     {"zh", SystemLanguage::ChineseSimplified},
-    {"zho", SystemLanguage::ChineseSimplified}, {"chi", SystemLanguage::ChineseSimplified},
-    {"cmn", SystemLanguage::ChineseSimplified}, {"yue", SystemLanguage::ChineseTraditional},
+    {"en", SystemLanguage::English},
+    {"eng", SystemLanguage::English},
+    {"ja", SystemLanguage::Japanese},
+    {"jpn", SystemLanguage::Japanese},
+    {"ko", SystemLanguage::Korean},
+    {"kor", SystemLanguage::Korean},
+    {"es", SystemLanguage::Spanish},
+    {"spa", SystemLanguage::Spanish},
+    {"de", SystemLanguage::German},
+    {"deu", SystemLanguage::German},
+    {"ger", SystemLanguage::German},
+    {"fr", SystemLanguage::French},
+    {"fra", SystemLanguage::French},
+    {"fre", SystemLanguage::French},
+    {"ru", SystemLanguage::Russian},
+    {"rus", SystemLanguage::Russian},
+    {"it", SystemLanguage::Italian},
+    {"ita", SystemLanguage::Italian},
+    {"pt", SystemLanguage::Portuguese},
+    {"por", SystemLanguage::Portuguese},
+    {"ar", SystemLanguage::Arabic},
+    {"ara", SystemLanguage::Arabic},
+    {"nl", SystemLanguage::Dutch},
+    {"nld", SystemLanguage::Dutch},
+    {"dut", SystemLanguage::Dutch},
+    {"zh", SystemLanguage::ChineseSimplified},
+    {"zho", SystemLanguage::ChineseSimplified},
+    {"chi", SystemLanguage::ChineseSimplified},
+    {"cmn", SystemLanguage::ChineseSimplified},
+    {"yue", SystemLanguage::ChineseTraditional},
 }};
 
 // Chinese is Traditional by script (Hant) or, without a script, by region.
@@ -101,8 +117,8 @@ SystemLanguage ParseSystemLanguage(std::string_view locale) {
   const std::vector<std::string_view> tags = Subtags(lower);
   for (const LanguageCode& entry : kLanguages) {
     if (entry.code != tags.front()) continue;
-    const bool chinese = entry.language == SystemLanguage::ChineseSimplified ||
-                         entry.language == SystemLanguage::ChineseTraditional;
+    const bool chinese =
+        entry.language == SystemLanguage::ChineseSimplified || entry.language == SystemLanguage::ChineseTraditional;
     return chinese ? ChineseVariant(tags, entry.language) : entry.language;
   }
   return SystemLanguage::Other;

@@ -283,11 +283,18 @@ class Builder : public FieldContext {
         else if (key == "anchorMax") dst = &rt.anchorMax.x;
         else if (key == "anchor") dst = &rt.anchorMin.x;
         else if (key == "pivot") dst = &rt.pivot.x;
-        else if (key == "pos") dst = &rt.anchoredPosition.x;
+        else if (key == "pos") dst = nullptr;
         else if (key == "size") dst = &rt.sizeDelta.x;
         else if (key == "stretch") continue;
         else return Fail("unknown rect key \"" + key + "\"", "rect");
         std::string err;
+        if (key == "pos") {
+          // Shorthand for the x and y of the local position.
+          Vec2 p;
+          if (!detail::ReadFloats<2>(value, &p.x, err)) return Fail(err, "rect.pos");
+          o.SetLocalPosition({p.x, p.y, o.localPosition().z});
+          continue;
+        }
         if (!detail::ReadFloats<2>(value, dst, err)) return Fail(err, "rect." + key);
         if (key == "anchor") rt.anchorMax = rt.anchorMin;
       }

@@ -23,7 +23,8 @@ constexpr const char* kFileName = "save.db";
 // be replayed into it, so they travel with the main file when it is moved aside.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
-constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
 
 // How long a statement waits for a lock held by another connection, in ms.
 constexpr int kBusyTimeoutMs = 1000;
@@ -311,7 +312,8 @@ std::unique_ptr<SaveStore> SaveStore::Open(const fs::path& folder) {
 
 std::unique_ptr<SaveStore> SaveStore::OpenInMemory() {
   sqlite3* db = nullptr;
-  if (sqlite3_open(":memory:", &db) == SQLITE_OK && sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK) {
+  if (sqlite3_open(":memory:", &db) == SQLITE_OK &&
+      sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK) {
     if (auto store = Adopt(db, {})) return store;
   } else {
     log::Error("In-memory save store failed: {}", db ? sqlite3_errmsg(db) : "out of memory");
@@ -361,7 +363,8 @@ SaveKind SaveStore::Find(std::string_view key) const {
   } else if (type == "string" && storage == SQLITE_TEXT) {
     kind = SaveKind::String;
   }
-  if (kind == SaveKind::None) log::Warn("Saved value '{}' has type '{}' that does not match its value; ignored", key, type);
+  if (kind == SaveKind::None)
+    log::Warn("Saved value '{}' has type '{}' that does not match its value; ignored", key, type);
   return kind;
 }
 

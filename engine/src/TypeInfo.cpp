@@ -1,5 +1,8 @@
 #include "engine/TypeInfo.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/Assert.h"
 #include "engine/Component.h"
 
@@ -24,28 +27,72 @@ bool SameSlot(const MessageEntry& a, const MessageEntry& b) {
 }
 }  // namespace
 
+namespace {
+inline std::uint64_t HashName(std::string_view s) { return HashMessageName(s); }
+}  // namespace
+
 MessageTable::MessageTable(const MessageTable* base, std::initializer_list<MessageEntry> entries) {
-  if (base) entries_ = base->entries_;
-  for (const auto& e : entries) {
-    auto& list = entries_[std::string(e.name)];
-    bool replaced = false;
-    for (auto& old : list) {
+  // Merge by name: the base's entries first, then ours overriding the same slot.
+  std::vector<std::pair<std::string, std::vector<MessageEntry>>> byName;
+  auto add = [&](const MessageEntry& e) {
+    auto it = std::find_if(byName.begin(), byName.end(), [&](const auto& p) { return p.first == e.name; });
+    if (it == byName.end()) {
+      byName.emplace_back(std::string(e.name), std::vector<MessageEntry>{e});
+      return;
+    }
+    for (auto& old : it->second) {
       if (SameSlot(old, e)) {
         old = e;
-        replaced = true;
+        return;
       }
     }
-    if (!replaced) list.push_back(e);
+    it->second.push_back(e);
+  };
+  if (base) {
+    for (const auto& e : base->entries_) add(e);
   }
-  // Names must outlive the table; point them at the map's own keys.
-  for (auto& [name, list] : entries_)
-    for (auto& e : list) e.name = name;
+  for (const auto& e : entries) add(e);
+
+  names_.reserve(byName.size());
+  for (auto& [name, list] : byName) names_.push_back(name);
+  std::size_t size = 8;
+  while (size < byName.size() * 2) size *= 2;
+  slots_.assign(size, Slot{});
+  for (std::size_t n = 0; n < byName.size(); ++n) {
+    const std::string& name = names_[n];
+    Slot slot;
+    slot.hash = HashName(name);
+    slot.first = static_cast<std::uint32_t>(entries_.size());
+    slot.count = static_cast<std::uint16_t>(byName[n].second.size());
+    for (auto e : byName[n].second) {
+      e.name = name;  // views into our own storage, which never moves after this
+      entries_.push_back(e);
+    }
+    std::size_t i = slot.hash & (size - 1);
+    while (slots_[i].count != 0) i = (i + 1) & (size - 1);
+    slots_[i] = slot;
+  }
 }
 
-const MessageEntry* MessageTable::Find(std::string_view name, const Arg& arg) const {
-  auto it = entries_.find(name);
-  if (it == entries_.end()) return nullptr;
-  for (const auto& e : it->second) {
+const MessageTable::Slot* MessageTable::FindSlot(const MessageId& id) const {
+  if (slots_.empty()) return nullptr;
+  const std::uint64_t h = id.hash;
+  const std::string_view name = id.name;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    const Slot& s = slots_[i];
+    if (s.count == 0) return nullptr;
+    if (s.hash == h && entries_[s.first].name.size() == name.size() &&
+        std::memcmp(entries_[s.first].name.data(), name.data(), name.size()) == 0)
+      return &s;
+  }
+}
+
+const MessageEntry* MessageTable::Find(const MessageId& id, const Arg& arg) const {
+  const Slot* s = FindSlot(id);
+  if (!s) return nullptr;
+  for (std::uint32_t k = s->first; k < s->first + s->count; ++k) {
+    const MessageEntry& e = entries_[k];
     if (e.kind != arg.kind) continue;
     if (e.kind == ArgKind::Record && (!arg.r || typeid(*arg.r) != *e.record)) continue;
     return &e;
@@ -53,7 +100,7 @@ const MessageEntry* MessageTable::Find(std::string_view name, const Arg& arg) co
   return nullptr;
 }
 
-bool MessageTable::Has(std::string_view name) const { return entries_.find(name) != entries_.end(); }
+bool MessageTable::Has(std::string_view name) const { return FindSlot(MessageId(name)) != nullptr; }
 
 FieldTable::FieldTable(const FieldTable* base, std::vector<FieldEntry> entries) {
   if (base) entries_ = base->entries_;

@@ -40,7 +40,7 @@ std::optional<Rect> CanvasRect(const Object& obj, Vec2 canvasSize, Vec2& scaleOu
   Vec2 size = (amax - amin) / parentScale + rt->sizeDelta;  // unscaled size in parent units
   const Vec2 anchorRef = amin + (amax - amin) * rt->pivot;
   const Vec2 scale = parentScale * Vec2(obj.localScale());
-  const Vec2 pivotPos = anchorRef + rt->anchoredPosition * parentScale;
+  const Vec2 pivotPos = anchorRef + Vec2(obj.localPosition()) * parentScale;
   const Vec2 scaled = size * scale;
   return Rect{pivotPos.x - scaled.x * rt->pivot.x, pivotPos.y - scaled.y * rt->pivot.y, scaled.x, scaled.y};
 }

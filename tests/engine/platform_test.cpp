@@ -1,5 +1,6 @@
 #include "engine/Platform.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -8,11 +9,9 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/Log.h"
 
@@ -24,7 +23,9 @@ using eng::SystemLanguage;
 class LogCapture {
  public:
   LogCapture() {
-    id_ = eng::log::AddListener([this](eng::log::Level l, std::string_view text) { lines_.push_back({l, std::string(text)}); });
+    id_ = eng::log::AddListener([this](eng::log::Level l, std::string_view text) {
+      lines_.push_back({l, std::string(text)});
+    });
   }
   ~LogCapture() { eng::log::RemoveListener(id_); }
   int Count(eng::log::Level level) const {
@@ -121,10 +122,10 @@ TEST(PickEnvironmentLocale, FollowsMessageCatalogPrecedence) {
       {"", "", "de_DE", "pt_BR:en", "pt_BR"},
       {"", "", "de_DE", ":es", "es"},
       {"ja_JP", "", "", "ko", "ko"},
-      {"", "", "C", "pt_BR", "C"},         // LANGUAGE has no say in the C locale
+      {"", "", "C", "pt_BR", "C"},  // LANGUAGE has no say in the C locale
       {"", "", "C.UTF-8", "pt_BR", "C.UTF-8"},
       {"POSIX", "", "de_DE", "pt_BR", "POSIX"},
-      {"", "", "", "pt_BR", ""},           // nothing set is the C locale too
+      {"", "", "", "pt_BR", ""},  // nothing set is the C locale too
   };
   for (const auto& c : cases) {
     EXPECT_EQ(eng::PickEnvironmentLocale(c.lcAll, c.lcMessages, c.lang, c.language), c.want)
@@ -137,7 +138,8 @@ TEST(TestPlatform, RecordsUrlsWithoutCheckingThem) {
   p.OpenURL("https://example.com/a");
   p.OpenURL("mailto:someone");
   p.OpenURL("https://example.com/a");
-  EXPECT_EQ(p.openedUrls(), (std::vector<std::string>{"https://example.com/a", "mailto:someone", "https://example.com/a"}));
+  EXPECT_EQ(p.openedUrls(),
+            (std::vector<std::string>{"https://example.com/a", "mailto:someone", "https://example.com/a"}));
   p.ClearOpenedUrls();
   EXPECT_TRUE(p.openedUrls().empty());
 }
@@ -210,7 +212,8 @@ TEST(DesktopPlatform, PassesTheUrlToXdgOpenAsOneArgument) {
   const fs::path out = dir / "args";
   {
     std::ofstream script(dir / "xdg-open");
-    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$OBS_TEST_OUT.tmp\"\nmv \"$OBS_TEST_OUT.tmp\" \"$OBS_TEST_OUT\"\n";
+    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$OBS_TEST_OUT.tmp\"\nmv \"$OBS_TEST_OUT.tmp\" "
+              "\"$OBS_TEST_OUT\"\n";
   }
   fs::permissions(dir / "xdg-open", fs::perms::owner_all);
   ScopedEnv path("PATH", (dir.string() + ":/usr/bin:/bin").c_str());

@@ -1,5 +1,4 @@
-#include "engine/SaveStore.h"
-
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -16,9 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/Log.h"
+#include "engine/SaveStore.h"
 
 namespace fs = std::filesystem;
 
@@ -325,7 +323,8 @@ TEST_P(SaveStoreCorruptTest, MovesFileAsideAndStartsFresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveStoreCorruptTest,
-                         ::testing::Values(CorruptCase{"Garbage", &Garbage}, CorruptCase{"GarbageWithWal", &GarbageWithWal},
+                         ::testing::Values(CorruptCase{"Garbage", &Garbage},
+                                           CorruptCase{"GarbageWithWal", &GarbageWithWal},
                                            CorruptCase{"WrongTableShape", &WrongTableShape},
                                            CorruptCase{"MissingTypeColumn", &MissingTypeColumn},
                                            CorruptCase{"DamagedPage", &DamagedPage}),
@@ -358,8 +357,8 @@ TEST_F(SaveStoreTest, OpenCreatesMissingFolders) {
 }
 
 TEST_F(SaveStoreTest, KeysWithQuotesAndSqlAreJustKeys) {
-  const std::vector<std::string> keys = {"'",        "\"",          "'; DROP TABLE prefs; --", "a%", "a_",
-                                         "?1",       "key' OR '1'='1", "",                     "\\",  "日本"};
+  const std::vector<std::string> keys = {"'",  "\"",  "'; DROP TABLE prefs; --", "a%", "a_", "?1", "key' OR '1'='1", "",
+                                         "\\", "日本"};
   {
     auto s = Open();
     for (std::size_t i = 0; i < keys.size(); ++i) s->SetInt(keys[i], static_cast<int>(i) + 100);

@@ -35,7 +35,7 @@ class UiInputTest : public ::testing::Test {
   }
   eng::Object* Box(const char* name, eng::Object* parent, eng::Vec2 pos, eng::Vec2 size, bool catches = true) {
     auto* o = world_.CreateObject(name, parent);
-    o->rect().anchoredPosition = pos;
+    o->SetLocalPosition({pos.x, pos.y, 0});
     o->rect().sizeDelta = size;
     o->AddComponent<eng::Image>()->m_RaycastTarget = catches;
     return o;

@@ -33,10 +33,10 @@ class Component {
 
   /// Finds the active object carrying `tag` and sends it `name` (logged when missing
   /// or unhandled under ReceiverRequired).
-  void SendTag(std::string_view tag, std::string_view name, const Arg& arg = {},
+  void SendTag(std::string_view tag, const MessageId& name, const Arg& arg = {},
                SendOption option = SendOption::ReceiverRequired) const;
   /// Sends to a known object (no tag lookup).
-  void SendTo(Object* target, std::string_view name, const Arg& arg = {},
+  void SendTo(Object* target, const MessageId& name, const Arg& arg = {},
               SendOption option = SendOption::ReceiverRequired) const;
 
   /// Starts a timed sequence owned by this component; it runs at once up to its first

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
@@ -33,6 +35,30 @@ struct Arg {
   Arg(std::string_view v) : kind(ArgKind::String), s(v) {}  // NOLINT(google-explicit-constructor)
   Arg(const char* v) : kind(ArgKind::String), s(v) {}       // NOLINT(google-explicit-constructor)
   Arg(const eng::Record& v) : kind(ArgKind::Record), r(&v) {}  // NOLINT(google-explicit-constructor)
+};
+
+/// Hash of a message name; the same at compile time and at run time.
+constexpr std::uint64_t HashMessageName(std::string_view s) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (char c : s) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+/// A message name with its hash. A string literal is hashed at compile time, so a
+/// send of a literal name costs no hashing at all; other strings are hashed when the
+/// id is made. The text is borrowed: it must outlive the send.
+struct MessageId {
+  std::string_view name;
+  std::uint64_t hash = 0;
+
+  template <std::size_t N>
+  consteval MessageId(const char (&s)[N])  // NOLINT(google-explicit-constructor)
+      : name(s, N - 1), hash(HashMessageName(std::string_view(s, N - 1))) {}
+  MessageId(std::string_view s) : name(s), hash(HashMessageName(s)) {}  // NOLINT(google-explicit-constructor)
+  MessageId(const std::string& s) : MessageId(std::string_view(s)) {}    // NOLINT(google-explicit-constructor)
 };
 
 /// Whether a send that nobody handles is reported.

@@ -24,7 +24,7 @@ class MessageBus {
   /// Delivers `name` with `arg` to `target`. Returns how many handlers ran.
   /// Nothing happens for a null, destroyed or inactive target. Under ReceiverRequired
   /// a send nobody handles is logged as an error naming target, message and argument kind.
-  int Send(Object* target, std::string_view name, const Arg& arg = {},
+  int Send(Object* target, const MessageId& name, const Arg& arg = {},
            SendOption option = SendOption::ReceiverRequired) const;
 
   // Registry upkeep, called by Object.

@@ -17,13 +17,13 @@ class World;
 
 /// Layout of an interface object inside its parent's rectangle, in canvas units.
 /// The rectangle spans the parent between `anchorMin` and `anchorMax` (fractions
-/// 0..1 of the parent), grown by `sizeDelta`, moved by `anchoredPosition` from the
-/// anchor point; `pivot` is the point of the rectangle that sits there.
+/// 0..1 of the parent), grown by `sizeDelta`; `pivot` is the point of the rectangle
+/// that sits at the anchor point moved by the object's local position (x, y), so
+/// moving or tweening an interface object is the same as for any other object.
 struct RectTransform {
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
-  Vec2 anchoredPosition{0, 0};
   Vec2 sizeDelta{100, 100};
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -44,13 +45,24 @@ class MessageTable {
   MessageTable(const MessageTable* base, std::initializer_list<MessageEntry> entries);
 
   /// The handler of `name` that fits `arg`, or nullptr. One hash look-up, no allocation.
-  const MessageEntry* Find(std::string_view name, const Arg& arg) const;
+  const MessageEntry* Find(const MessageId& id, const Arg& arg) const;
   /// True when some handler of that name exists, whatever its argument.
   bool Has(std::string_view name) const;
 
  private:
-  // A name has at most one entry per argument kind (plus record types), so a tiny vector.
-  std::unordered_map<std::string, std::vector<MessageEntry>, detail::StringHash, std::equal_to<>> entries_;
+  // An open-addressed table over the names (power-of-two size, linear probing): sends
+  // are the hottest path in the game, and a node-based map costs a division and a
+  // pointer chase per look-up. Each slot points at the run of entries of one name
+  // (at most one per argument kind, plus record types).
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t first = 0;
+    std::uint16_t count = 0;  // 0 = empty slot
+  };
+  const Slot* FindSlot(const MessageId& id) const;
+  std::vector<std::string> names_;
+  std::vector<MessageEntry> entries_;
+  std::vector<Slot> slots_;
 };
 
 /// How one `m_` setting is read from content.

@@ -1,0 +1,149 @@
+#include "app/desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/UiInput.h"
+#include "engine/World.h"
+#include "engine/frontend/Capture.h"
+#include "engine/frontend/Renderer.h"
+#include "engine/frontend/SdlAudio.h"
+#include "engine/frontend/TextRenderer.h"
+#include "engine/frontend/Window.h"
+#include "game/Game.h"
+#include "game/LaunchOptions.h"
+#include "game/core/Localization.h"
+#include "game/core/Random.h"
+
+namespace app {
+namespace {
+
+std::vector<std::string> PreferredLocales() {
+  std::vector<std::string> out;
+  if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+    for (SDL_Locale* l = list; l->language; ++l) {
+      std::string code = l->language;
+      if (l->country) code += std::string("_") + l->country;
+      out.push_back(code);
+    }
+    SDL_free(list);
+  }
+  return out;
+}
+
+// Calls one pointer phase on every tap-taking component of the receiver.
+template <typename Fn>
+void Deliver(eng::Object* receiver, Fn&& fn) {
+  eng::ObjectRef keep(receiver);
+  for (std::size_t i = 0; keep && i < receiver->componentCount(); ++i) {
+    eng::Component* c = receiver->component(i);
+    if (c->ReceivesTaps() && c->enabledState) fn(*c);
+  }
+}
+
+}  // namespace
+
+int RunDesktop(const game::RunnerOptions& opt) {
+  auto window = eng::Window::Create(opt.screenWidth, opt.screenHeight, "observatory");
+  if (!window) {
+    std::cerr << "No display could be opened. Run the game headless instead:\n"
+                 "  observatory --headless --script FILE [--save-dir DIR]\n";
+    return 2;
+  }
+  auto renderer = eng::Renderer::CreateForWindow(*window);
+  if (!renderer) {
+    std::cerr << "No OpenGL ES 3.0 context. Run headless: observatory --headless --script FILE\n";
+    return 2;
+  }
+  auto text = eng::TextRenderer::Create();
+  if (text) renderer->SetTextRenderer(text.get());
+
+  eng::DesktopPlatform platform;
+  platform.SetScreenSize(window->drawableWidth(), window->drawableHeight());
+  platform.SetPreferredLocales(PreferredLocales());
+  eng::SdlAudio audio(opt.contentDir);
+
+  game::launchOptions().debug = opt.debug;
+  if (opt.seed) game::SeedRandom(*opt.seed);
+  game::Game game(opt.contentDir, opt.saveDir, platform, audio);
+  if (!game.Boot()) {
+    std::cerr << "The game's content is broken; see the errors above.\n";
+    return 1;
+  }
+
+  std::vector<eng::InputEvent> events;
+  eng::ObjectRef pressed;
+  auto last = std::chrono::steady_clock::now();
+  std::string language;
+  while (window->PollEvents(events)) {
+    const int w = window->drawableWidth();
+    const int h = window->drawableHeight();
+    for (const auto& e : events) {
+      switch (e.kind) {
+        case eng::InputEvent::Kind::Press: {
+          eng::Object* r = eng::ui::TapReceiver(eng::ui::HitTest(game.world(), e.position, w, h));
+          pressed = eng::ObjectRef(r);
+          if (r) Deliver(r, [](eng::Component& c) { c.OnPress(); });
+          break;
+        }
+        case eng::InputEvent::Kind::Release: {
+          eng::Object* r = pressed.get();
+          pressed.reset();
+          if (!r) break;
+          Deliver(r, [](eng::Component& c) { c.OnRelease(); });
+          // A tap is a press and release on the same receiver.
+          if (eng::ui::TapReceiver(eng::ui::HitTest(game.world(), e.position, w, h)) == r)
+            Deliver(r, [](eng::Component& c) { c.OnTap(); });
+          break;
+        }
+        case eng::InputEvent::Kind::Resize: platform.SetScreenSize(w, h); break;
+        default: break;
+      }
+    }
+    events.clear();
+    const auto now = std::chrono::steady_clock::now();
+    const double real = std::chrono::duration<double>(now - last).count();
+    last = now;
+    // A long stall (window dragged, debugger) must not jump the game ahead.
+    game.Step(static_cast<float>(std::min(real, 0.1)), real);
+    if (text && language != game::Localization::currentLanguageCode()) {
+      language = game::Localization::currentLanguageCode();
+      text->SetLanguage(language.empty() ? "en" : language);
+    }
+    renderer->Render(game.world(), &game.resources());
+    game.EndFrame();
+    window->Swap();
+  }
+  return 0;
+}
+
+bool WriteScreenshot(eng::World& world, eng::Resources& resources, int w, int h, const std::filesystem::path& file) {
+  // One offscreen renderer for the whole run; only made when a script asks for a picture.
+  static std::unique_ptr<eng::Renderer> renderer;
+  static std::unique_ptr<eng::TextRenderer> text;
+  if (!renderer) {
+    renderer = eng::Renderer::CreateOffscreen(w, h);
+    if (!renderer) return false;
+    text = eng::TextRenderer::Create();
+    if (text) renderer->SetTextRenderer(text.get());
+  }
+  if (renderer->width() != w || renderer->height() != h) renderer->Resize(w, h);
+  if (text) {
+    const auto& code = game::Localization::currentLanguageCode();
+    text->SetLanguage(code.empty() ? "en" : code);
+  }
+  renderer->Render(world, &resources);
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  return eng::capture::SavePng(*renderer, file);
+}
+
+}  // namespace app

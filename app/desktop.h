@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+#include "game/runner/ScriptRunner.h"
+
+namespace eng {
+class World;
+class Resources;
+}  // namespace eng
+
+namespace app {
+
+/// Opens the game window and plays until it is closed. Without a display it says
+/// how to run headless and returns 2.
+int RunDesktop(const game::RunnerOptions& options);
+
+/// Draws the world offscreen at w×h and writes the frame as PNG.
+bool WriteScreenshot(eng::World& world, eng::Resources& resources, int w, int h, const std::filesystem::path& file);
+
+}  // namespace app

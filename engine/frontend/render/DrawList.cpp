@@ -1,0 +1,243 @@
+#include "render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Log.h"
+#include "engine/Ui.h"
+#include "engine/UiInput.h"
+#include "engine/World.h"
+#include "engine/frontend/TextRenderer.h"
+
+namespace eng {
+
+namespace {
+
+Vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+Vec3 ToVec3(const Color& c) { return {c.r, c.g, c.b}; }
+
+struct CameraItem {
+  const Camera* camera;
+  Mat4 world;
+};
+
+void Viewport(const Rect& v, int fw, int fh, CameraDraw& out) {
+  auto px = [](float f, int size) {
+    return std::clamp(static_cast<int>(std::lround(f * static_cast<float>(size))), 0, size);
+  };
+  const int x0 = px(v.x, fw), y0 = px(v.y, fh);
+  const int x1 = px(v.x + v.w, fw), y1 = px(v.y + v.h, fh);
+  out.x = x0;
+  out.y = y0;
+  out.w = std::max(0, x1 - x0);
+  out.h = std::max(0, y1 - y0);
+}
+
+TextStyle::Align HAlign(Text::Align a) {
+  switch (a) {
+    // Start rather than Left, so that right-to-left paragraphs begin at the right edge.
+    case Text::Align::Left: return TextStyle::Align::Start;
+    case Text::Align::Center: return TextStyle::Align::Center;
+    case Text::Align::Right: return TextStyle::Align::Right;
+  }
+  return TextStyle::Align::Start;
+}
+
+TextStyle::VAlign VAlign(Text::VAlign a) {
+  switch (a) {
+    case Text::VAlign::Top: return TextStyle::VAlign::Top;
+    case Text::VAlign::Middle: return TextStyle::VAlign::Middle;
+    case Text::VAlign::Bottom: return TextStyle::VAlign::Bottom;
+  }
+  return TextStyle::VAlign::Top;
+}
+
+// Scale an interface object inherits from its own and its parents' local scales below the
+// canvas, as ScreenRect applies it to the rectangle; letters follow it too.
+float InterfaceScale(const Object& obj) {
+  float s = 1;
+  for (const Object* o = &obj; o && !o->GetComponent<Canvas>(); o = o->parent()) s *= o->localScale().y;
+  return s;
+}
+
+}  // namespace
+
+void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& textEngine, int fw, int fh) {
+  width = fw;
+  height = fh;
+  pieces.clear();
+  cameras.clear();
+  ui.clear();
+  lights = LightSet{};
+  textCount = 0;
+
+  // --- the room: one walk, world matrices composed on the way down -------------------
+  std::vector<CameraItem> cams;
+  int directionalSeen = 0, pointSeen = 0;
+  std::vector<std::pair<const Object*, Mat4>> stack;
+  for (std::size_t i = world.rootCount(); i-- > 0;) stack.emplace_back(world.root(i), Mat4(1));
+  while (!stack.empty()) {
+    auto [obj, parentMatrix] = stack.back();
+    stack.pop_back();
+    if (!obj->activeSelf() || obj->destroyed()) continue;
+    const Mat4 m = parentMatrix * obj->localMatrix();
+    for (std::size_t i = obj->childCount(); i-- > 0;) stack.emplace_back(obj->child(i), m);
+    if (obj->hasRect()) continue;  // interface objects draw in the overlay pass
+
+    if (const auto* cam = obj->GetComponent<Camera>(); cam && cam->m_Enabled) cams.push_back({cam, m});
+    if (const auto* mr = obj->GetComponent<MeshRenderer>(); mr && mr->m_Enabled) {
+      PieceDraw p;
+      const Vec3 size = mr->m_Size;
+      p.model = glm::scale(m, size);
+      p.normalMatrix = glm::transpose(glm::inverse(glm::mat3(p.model)));
+      p.centre = Vec3(m[3]);
+      p.shape = mr->m_Shape;
+      const Material& mat = mr->material();
+      p.color = ToVec4(mat.color);
+      if (mat.IsKeywordEnabled("_EMISSION")) p.emission = ToVec3(mat.emissionColor);
+      p.transparent = mat.transparent();
+      const float det = glm::determinant(glm::mat3(p.model));
+      p.mirrored = det < 0;
+      // A piece squashed to nothing in any direction has no normal matrix worth using.
+      if (std::abs(det) > 1e-12f) pieces.push_back(p);
+    }
+    if (const auto* light = obj->GetComponent<Light>(); light && light->m_Enabled) {
+      lights.unlit = false;
+      const Vec3 c = ToVec3(light->m_Color) * light->m_Intensity;
+      switch (light->m_Type) {
+        case Light::Kind::Ambient: lights.ambient += c; break;
+        case Light::Kind::Directional:
+          ++directionalSeen;
+          if (lights.directionalCount < LightSet::kMaxDirectional) {
+            const Vec3 forward = glm::normalize(Vec3(m * Vec4(0, 0, 1, 0)));
+            lights.directionalTo[static_cast<std::size_t>(lights.directionalCount)] = -forward;
+            lights.directionalColor[static_cast<std::size_t>(lights.directionalCount)] = c;
+            ++lights.directionalCount;
+          }
+          break;
+        case Light::Kind::Point:
+          ++pointSeen;
+          if (lights.pointCount < LightSet::kMaxPoint && light->m_Range > 0) {
+            const auto k = static_cast<std::size_t>(lights.pointCount);
+            lights.pointPosition[k] = Vec3(m[3]);
+            lights.pointColor[k] = c;
+            lights.pointRange[k] = light->m_Range;
+            ++lights.pointCount;
+          }
+          break;
+      }
+    }
+  }
+  if (!warnedLights_ && (directionalSeen > LightSet::kMaxDirectional || pointSeen > LightSet::kMaxPoint)) {
+    warnedLights_ = true;
+    log::Warn("renderer: {} directional and {} point lights; only the first {} and {} light the room",
+              directionalSeen, pointSeen, LightSet::kMaxDirectional, LightSet::kMaxPoint);
+  }
+
+  // --- cameras, in ascending depth (ties keep hierarchy order) -------------------------
+  std::stable_sort(cams.begin(), cams.end(),
+                   [](const CameraItem& a, const CameraItem& b) { return a.camera->m_Depth < b.camera->m_Depth; });
+  for (const CameraItem& item : cams) {
+    const Camera& cam = *item.camera;
+    CameraDraw cd;
+    Viewport(cam.m_Viewport, fw, fh, cd);
+    if (cd.w <= 0 || cd.h <= 0) continue;
+    cd.clear = cam.m_ClearFlags;
+    cd.background = cam.m_BackgroundColor;
+    if (cam.m_CullingMask != 0) {
+      // Pose without scale: position and rotation of the camera's object.
+      const Vec3 pos = Vec3(item.world[3]);
+      const Vec3 forward = glm::normalize(Vec3(item.world * Vec4(0, 0, 1, 0)));
+      const Vec3 up = glm::normalize(Vec3(item.world * Vec4(0, 1, 0, 0)));
+      const Mat4 view = glm::lookAtLH(pos, pos + forward, up);
+      const float aspect = static_cast<float>(cd.w) / static_cast<float>(cd.h);
+      const float fov = glm::radians(std::clamp(cam.m_FieldOfView, 1.f, 179.f));
+      const float nearClip = std::max(cam.m_NearClip, 1e-4f);
+      const float farClip = std::max(cam.m_FarClip, nearClip * 1.001f);
+      cd.viewProjection = glm::perspectiveLH_NO(fov, aspect, nearClip, farClip) * view;
+      std::vector<std::pair<float, std::uint32_t>> far;
+      for (std::uint32_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].transparent)
+          far.emplace_back(glm::dot(pieces[i].centre - pos, forward), i);
+        else
+          cd.opaque.push_back(i);
+      }
+      std::stable_sort(far.begin(), far.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      for (auto& [d, i] : far) cd.transparent.push_back(i);
+    }
+    cameras.push_back(std::move(cd));
+  }
+
+  // --- the interface --------------------------------------------------------------------
+  TextRenderer* text = nullptr;
+  bool askedText = false;
+  for (Object* obj : ui::DrawOrder(world)) {
+    const auto* image = obj->GetComponent<Image>();
+    const auto* raw = obj->GetComponent<RawImage>();
+    const auto* label = obj->GetComponent<Text>();
+    const bool drawImage = image && image->m_Enabled && image->m_Color.a > 0;
+    const bool drawRaw = raw && raw->m_Enabled && raw->m_Color.a > 0;
+    const bool drawText = label && label->m_Enabled && !label->m_Text.empty() && label->m_Color.a > 0;
+    if (!drawImage && !drawRaw && !drawText) continue;
+    const auto rect = ui::ScreenRect(*obj, fw, fh);
+    if (!rect || rect->w <= 0 || rect->h <= 0) continue;
+    if (drawImage) {
+      UiDraw d;
+      d.rect = *rect;
+      d.color = image->m_Color;
+      d.preserveAspect = image->m_PreserveAspect;
+      if (!image->m_Sprite.empty()) {
+        d.source = UiDraw::Source::Sprite;
+        d.sprite = &image->m_Sprite.path;
+      }
+      ui.push_back(std::move(d));
+    }
+    if (drawRaw) {
+      UiDraw d;
+      d.rect = *rect;
+      d.color = raw->m_Color;
+      if (raw->texture && !raw->texture->empty()) {
+        d.source = UiDraw::Source::Picture;
+        d.picture = raw->texture;
+      }
+      ui.push_back(std::move(d));
+    }
+    if (drawText) {
+      if (!askedText) {
+        askedText = true;
+        text = textEngine ? textEngine() : nullptr;
+      }
+      if (!text) continue;
+      const Canvas* canvas = ui::CanvasOf(*obj);
+      const float k = canvas ? canvas->ScaleFactor(fw, fh) : 1.f;
+      // Quarter-pixel steps keep an animated scale from filling the text cache.
+      const float sizePx = std::round(label->m_FontSize * k * InterfaceScale(*obj) * 4.f) / 4.f;
+      if (!(sizePx >= 1.f)) continue;
+      TextStyle style;
+      style.sizePx = std::min(sizePx, 512.f);
+      style.color = Color{1, 1, 1, 1};  // tinted when drawn, so a colour change reuses the bitmap
+      style.hAlign = HAlign(label->m_Alignment);
+      style.vAlign = VAlign(label->m_VerticalAlignment);
+      style.wrap = label->m_Wrap;
+      style.maxWidthPx = std::max(1, static_cast<int>(std::lround(rect->w)));
+      style.boxHeightPx = std::max(1, static_cast<int>(std::lround(rect->h)));
+      auto bitmap = text->Render(label->m_Text, style);
+      if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 || bitmap->rgba.empty()) continue;
+      UiDraw d;
+      d.source = UiDraw::Source::Text;
+      // Whole pixels, so that each bitmap pixel lands on one screen pixel.
+      const float left = std::round(rect->x) - static_cast<float>(bitmap->padPx);
+      const float top = std::round(rect->y + rect->h) + static_cast<float>(bitmap->padPx);
+      d.rect = Rect{left, top - static_cast<float>(bitmap->height), static_cast<float>(bitmap->width),
+                    static_cast<float>(bitmap->height)};
+      d.color = label->m_Color;
+      d.text = std::move(bitmap);
+      ui.push_back(std::move(d));
+      ++textCount;
+    }
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/mat3x3.hpp>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Picture.h"
+#include "engine/Scene3D.h"
+
+namespace eng {
+
+class World;
+class TextRenderer;
+struct TextBitmap;
+
+/// One room piece ready to draw: matrices in world space and final colours.
+struct PieceDraw {
+  Mat4 model{1};
+  glm::mat3 normalMatrix{1};
+  Vec3 centre{0};
+  MeshRenderer::Shape shape = MeshRenderer::Shape::Box;
+  Vec4 color{1};
+  /// Zero unless the material's "_EMISSION" keyword is on.
+  Vec3 emission{0};
+  bool transparent = false;
+  /// Negative scale on an odd number of axes: the triangles' winding is reversed.
+  bool mirrored = false;
+};
+
+/// Frame-wide light sums; the shader takes at most these many of each kind.
+struct LightSet {
+  static constexpr int kMaxDirectional = 4;
+  static constexpr int kMaxPoint = 8;
+  Vec3 ambient{0};
+  int directionalCount = 0;
+  /// Direction towards the light (the reverse of where it shines), world space.
+  std::array<Vec3, kMaxDirectional> directionalTo{};
+  std::array<Vec3, kMaxDirectional> directionalColor{};
+  int pointCount = 0;
+  std::array<Vec3, kMaxPoint> pointPosition{};
+  std::array<Vec3, kMaxPoint> pointColor{};
+  std::array<float, kMaxPoint> pointRange{};
+  /// True when the world has no enabled light: pieces are then drawn unlit.
+  bool unlit = true;
+};
+
+/// One camera's part of the frame.
+struct CameraDraw {
+  /// Viewport in whole pixels, lower-left origin, inside the frame.
+  int x = 0, y = 0, w = 0, h = 0;
+  Camera::ClearFlags clear = Camera::ClearFlags::SolidColor;
+  Color background{0, 0, 0, 1};
+  Mat4 viewProjection{1};
+  /// Indices into FrameDrawList::pieces: opaque in any order, transparent back to front.
+  std::vector<std::uint32_t> opaque;
+  std::vector<std::uint32_t> transparent;
+};
+
+/// One interface rectangle; drawn in list order over the whole frame.
+struct UiDraw {
+  enum class Source { Color, Sprite, Picture, Text };
+  Source source = Source::Color;
+  /// Pixels, lower-left origin; for text, where the bitmap goes (padding included).
+  Rect rect;
+  /// Tint, straight alpha.
+  Color color{1, 1, 1, 1};
+  bool preserveAspect = false;
+  /// Sprite: resource path (points into the component; valid until the world changes).
+  const std::string* sprite = nullptr;
+  PicturePtr picture;
+  std::shared_ptr<const TextBitmap> text;
+};
+
+/// Everything one frame draws, read from the world without touching GL.
+struct FrameDrawList {
+  int width = 0, height = 0;
+  std::vector<PieceDraw> pieces;
+  LightSet lights;
+  std::vector<CameraDraw> cameras;
+  std::vector<UiDraw> ui;
+  int textCount = 0;
+
+  /// Refills the list from the world for a width × height frame. `text` is asked for the
+  /// text engine when the first Text component with a string is met; when it gives null,
+  /// texts are skipped.
+  void Build(World& world, const std::function<TextRenderer*()>& text, int frameWidth, int frameHeight);
+
+ private:
+  bool warnedLights_ = false;
+};
+
+}  // namespace eng

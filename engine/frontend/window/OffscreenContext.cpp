@@ -1,0 +1,138 @@
+#include "window/OffscreenContext.h"
+
+#include <cstring>
+#include <mutex>
+#include <string_view>
+
+#include <epoxy/egl.h>
+
+#include "engine/Log.h"
+
+namespace eng {
+
+namespace {
+
+// EGL displays are process-wide and eglTerminate ends every context on them, so the
+// display is initialised once and terminated when the last context goes.
+std::mutex gDisplayMutex;
+EGLDisplay gDisplay = EGL_NO_DISPLAY;
+int gDisplayUsers = 0;
+
+bool HasExtension(const char* list, std::string_view name) {
+  if (!list) return false;
+  std::string_view all(list);
+  std::size_t pos = 0;
+  while ((pos = all.find(name, pos)) != std::string_view::npos) {
+    const bool startOk = pos == 0 || all[pos - 1] == ' ';
+    const std::size_t end = pos + name.size();
+    if (startOk && (end == all.size() || all[end] == ' ')) return true;
+    pos = end;
+  }
+  return false;
+}
+
+EGLDisplay AcquireDisplay() {
+  std::lock_guard lock(gDisplayMutex);
+  if (gDisplayUsers > 0) {
+    ++gDisplayUsers;
+    return gDisplay;
+  }
+  EGLDisplay display = EGL_NO_DISPLAY;
+  const char* clientExt = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+  if (HasExtension(clientExt, "EGL_MESA_platform_surfaceless"))
+    display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  EGLint major = 0, minor = 0;
+  if (display != EGL_NO_DISPLAY && !eglInitialize(display, &major, &minor)) {
+    log::Warn("EGL surfaceless display failed to start (0x{:x}); trying the default display", eglGetError());
+    display = EGL_NO_DISPLAY;
+  }
+  if (display == EGL_NO_DISPLAY) {
+    display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) {
+      log::Error("offscreen GL: no EGL display (0x{:x})", eglGetError());
+      return EGL_NO_DISPLAY;
+    }
+  }
+  gDisplay = display;
+  gDisplayUsers = 1;
+  return display;
+}
+
+void ReleaseDisplay() {
+  std::lock_guard lock(gDisplayMutex);
+  if (gDisplayUsers == 0) return;
+  if (--gDisplayUsers == 0) {
+    eglTerminate(gDisplay);
+    gDisplay = EGL_NO_DISPLAY;
+  }
+}
+
+EGLContext TryContext(EGLDisplay display, EGLenum api, const EGLint* contextAttribs, EGLint renderableBit) {
+  if (!eglBindAPI(api)) return EGL_NO_CONTEXT;
+  const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, renderableBit, EGL_NONE};
+  EGLConfig config = nullptr;
+  EGLint count = 0;
+  // A context without a config needs EGL_KHR_no_config_context; any config will do
+  // otherwise, since only framebuffer objects are drawn into.
+  if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count < 1) {
+    if (!HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_no_config_context")) return EGL_NO_CONTEXT;
+    config = EGL_NO_CONFIG_KHR;
+  }
+  return eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttribs);
+}
+
+}  // namespace
+
+std::unique_ptr<OffscreenContext> OffscreenContext::Create() {
+  EGLDisplay display = AcquireDisplay();
+  if (display == EGL_NO_DISPLAY) return nullptr;
+  if (!HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context")) {
+    log::Error("offscreen GL: the EGL display cannot make a context current without a surface");
+    ReleaseDisplay();
+    return nullptr;
+  }
+  const EGLint esAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+  const EGLint glAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                              EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+  bool desktop = false;
+  EGLContext context = TryContext(display, EGL_OPENGL_ES_API, esAttribs, EGL_OPENGL_ES3_BIT);
+  if (context == EGL_NO_CONTEXT) {
+    context = TryContext(display, EGL_OPENGL_API, glAttribs, EGL_OPENGL_BIT);
+    desktop = true;
+  }
+  if (context == EGL_NO_CONTEXT) {
+    log::Error("offscreen GL: no OpenGL ES 3.0 or OpenGL 3.3 context (0x{:x})", eglGetError());
+    ReleaseDisplay();
+    return nullptr;
+  }
+  if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+    log::Error("offscreen GL: cannot make the context current (0x{:x})", eglGetError());
+    eglDestroyContext(display, context);
+    ReleaseDisplay();
+    return nullptr;
+  }
+  auto out = std::unique_ptr<OffscreenContext>(new OffscreenContext());
+  out->display_ = display;
+  out->context_ = context;
+  out->desktop_ = desktop;
+  return out;
+}
+
+OffscreenContext::~OffscreenContext() {
+  auto* display = static_cast<EGLDisplay>(display_);
+  auto* context = static_cast<EGLContext>(context_);
+  if (eglGetCurrentContext() == context) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglDestroyContext(display, context);
+  ReleaseDisplay();
+}
+
+void OffscreenContext::MakeCurrent() {
+  auto* context = static_cast<EGLContext>(context_);
+  if (eglGetCurrentContext() == context) return;
+  // The API binding is per thread; a desktop context needs it set before it is made current.
+  eglBindAPI(desktop_ ? EGL_OPENGL_API : EGL_OPENGL_ES_API);
+  if (!eglMakeCurrent(static_cast<EGLDisplay>(display_), EGL_NO_SURFACE, EGL_NO_SURFACE, context))
+    log::Error("offscreen GL: cannot make the context current (0x{:x})", eglGetError());
+}
+
+}  // namespace eng

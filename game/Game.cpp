@@ -1,0 +1,63 @@
+#include "game/Game.h"
+
+#include <mutex>
+#include <set>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SaveStore.h"
+#include "engine/TypeInfo.h"
+#include "engine/World.h"
+#include "game/LaunchOptions.h"
+#include "game/core/Register.h"
+
+namespace game {
+
+LaunchOptions& launchOptions() {
+  static LaunchOptions options;
+  return options;
+}
+
+namespace {
+void RegisterOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { RegisterGameTypes(eng::TypeRegistry::Global()); });
+}
+}  // namespace
+
+Game::Game(std::filesystem::path contentDir, std::filesystem::path saveDir, eng::Platform& platform,
+           eng::AudioBackend& audio) {
+  RegisterOnce();
+  // A new game process: every process-wide field starts from its start value.
+  ResetProcessState();
+  resources_ = std::make_unique<eng::Resources>(std::move(contentDir));
+  store_ = eng::SaveStore::Open(saveDir);
+  world_ = std::make_unique<eng::World>(resources_.get());
+  world_->platform = &platform;
+  world_->audio = &audio;
+  world_->store = store_.get();
+}
+
+Game::~Game() {
+  // The world goes first: its components may still write to the store while dying.
+  world_.reset();
+  store_.reset();
+}
+
+bool Game::Boot() {
+  static std::set<std::filesystem::path> checked;
+  if (!checked.contains(resources_->root())) {
+    const auto errors = resources_->ValidateAll();
+    for (const auto& e : errors) eng::log::Error("content error: {}", e.ToString());
+    if (!errors.empty()) return false;
+    checked.insert(resources_->root());
+  }
+  world_->RequestScene("Scenes/loading");
+  return true;
+}
+
+void Game::Step(float dt, double realDelta) { world_->Step(dt, realDelta); }
+
+void Game::EndFrame() { world_->EndFrame(); }
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "engine/EngineTypes.h"
+#include "engine/TypeInfo.h"
+#include "game/Game.h"
+#include "game/core/Register.h"
+#include "game/items/Register.h"
+#include "game/navigation/Register.h"
+
+namespace game {
+
+void RegisterGameTypes(eng::TypeRegistry& r) {
+  eng::RegisterEngineTypes(r);
+  RegisterCoreTypes(r);
+  RegisterItemsTypes(r);
+  RegisterNavigationTypes(r);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/items/AutoDispItemImage.h"
+
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "game/core/Const.h"
+#include "game/items/ItemCommon.h"
+
+namespace game {
+
+const eng::TypeInfo& AutoDispItemImage::StaticType() {
+  static const eng::TypeInfo t =
+      eng::MakeType<AutoDispItemImage>("AutoDispItemImage", {}, {ENG_FIELD(AutoDispItemImage, m_ItemNo)});
+  return t;
+}
+
+void AutoDispItemImage::Start() {
+  if (items::ItemState(m_ItemNo) != Const::ItemInfo::NO_ITEM) object().SetActive(false);
+}
+
+}  // namespace game

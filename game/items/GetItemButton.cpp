@@ -1,0 +1,39 @@
+#include "game/items/GetItemButton.h"
+
+#include "engine/Fields.h"
+#include "game/core/Const.h"
+#include "game/items/ItemCommon.h"
+
+namespace game {
+
+using B = GetItemButton;
+
+const eng::TypeInfo& GetItemButton::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<GetItemButton>(
+      "GetItemButton", {ENG_MSG(B, OnGetItemButton)},
+      {ENG_FIELD(B, m_ItemNo), ENG_FIELD(B, m_OnEvent), ENG_FIELD(B, m_EventNo), ENG_FIELD(B, m_OnUseItem),
+       ENG_FIELD(B, m_UseItemNo), ENG_FIELD(B, m_OnDeleteUseItem), ENG_FIELD(B, m_OnEndEvent),
+       ENG_FIELD(B, m_EndEventNo), ENG_FIELD(B, m_OnNotGetEvent), ENG_FIELD(B, m_NotGetEventNo),
+       ENG_FIELD(B, m_OnSendMessage), ENG_FIELD(B, m_SendMessageTag), ENG_FIELD(B, m_SendMessage),
+       ENG_FIELD(B, m_OnMoveScreen), ENG_FIELD(B, m_MoveScreenNo), ENG_FIELD(B, m_MoveScreenDelayTime)});
+  return t;
+}
+
+void GetItemButton::OnGetItemButton() {
+  if (items::MoveLocked()) return;
+  if (items::ItemState(m_ItemNo) != Const::ItemInfo::NO_ITEM) return;
+  if (m_OnUseItem && !items::IsSelected(m_UseItemNo)) return;
+  if (m_OnEndEvent && !items::IsEventSet(m_EndEventNo)) return;
+  if (m_OnNotGetEvent && items::IsEventSet(m_NotGetEventNo)) return;
+
+  SendTag("ItemController", "GetItem", eng::Arg(m_ItemNo));
+  if (m_OnEvent) items::SaveEvent(*this, m_EventNo);
+  if (m_OnUseItem && m_OnDeleteUseItem) SendTag("ItemController", "DeleteItem", eng::Arg(m_UseItemNo));
+  if (m_OnSendMessage) SendTag(m_SendMessageTag, m_SendMessage);
+  if (m_OnMoveScreen) {
+    const int screen = m_MoveScreenNo;
+    Invoke(m_MoveScreenDelayTime, [this, screen] { SendTag("PanelWall", "OnScreenButton", eng::Arg(screen)); });
+  }
+}
+
+}  // namespace game

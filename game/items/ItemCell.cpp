@@ -1,0 +1,131 @@
+#include "game/items/ItemCell.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Fields.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+#include "game/core/ApplicationController.h"
+#include "game/items/ChangeItemInfo.h"
+#include "game/items/ItemCommon.h"
+#include "game/items/ItemController.h"
+#include "game/items/ItemSizeTable.h"
+#include "game/items/ZoomItemInfo.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+const eng::TypeInfo& ItemCell::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<ItemCell>(
+      "ItemCell",
+      {
+          ENG_MSG(ItemCell, SetItemNo),
+          ENG_MSG(ItemCell, UnDispFrameImage),
+          ENG_MSG(ItemCell, UnDispFrameImageFromZoomBoard),
+          ENG_MSG(ItemCell, DeleteItem),
+          ENG_MSG(ItemCell, DeleteItemPointingAtItemNo),
+          ENG_MSG(ItemCell, ChangeItemImage),
+          ENG_MSG(ItemCell, ChangeTaiyoPartsImage),
+          ENG_MSG(ItemCell, ReplaceItemNo),
+          ENG_MSG(ItemCell, OnItemButton),
+      },
+      {ENG_FIELD(ItemCell, m_EmptyImage), ENG_FIELD(ItemCell, m_ItemImage), ENG_FIELD(ItemCell, m_FrameImageObj),
+       ENG_FIELD(ItemCell, m_ItemNo)});
+  return t;
+}
+
+void ItemCell::OnCreate() { UnDispFrameImage(); }
+
+void ItemCell::SetShownItem(int item) {
+  m_ItemNo = item;
+  // Named by its item, so that scripts and logs can tell the cells apart.
+  object().SetName("ItemCell" + std::to_string(item));
+}
+
+eng::PictureRef ItemCell::PictureOf(int item) const {
+  eng::PictureRef pic;
+  if (const ItemController* controller = ItemController::Find(world())) pic = controller->GetItemImage(item);
+  return pic.empty() ? m_EmptyImage : pic;
+}
+
+void ItemCell::SetItemNo(int item) {
+  SetShownItem(item);
+  eng::Image* image = m_ItemImage.get();
+  if (!image) return;
+  image->m_Sprite = PictureOf(item);
+  if (auto size = ReadItemSize(world().resources(), item))
+    items::SetRectSize(image->object(), {static_cast<float>(size->sizex), static_cast<float>(size->sizey)});
+}
+
+void ItemCell::UnDispFrameImage() {
+  if (eng::Object* frame = m_FrameImageObj.get()) frame->SetActive(false);
+}
+
+void ItemCell::UnDispFrameImageFromZoomBoard() {
+  if (!items::IsSelected(m_ItemNo)) UnDispFrameImage();
+}
+
+bool ItemCell::frameShown() const {
+  const eng::Object* frame = m_FrameImageObj.get();
+  return frame && frame->activeSelf();
+}
+
+void ItemCell::DeleteItem(int item) {
+  if (item != m_ItemNo) return;
+  auto& tbl = AC::itemTBL;
+  if (auto it = std::find(tbl.begin(), tbl.end(), item); it != tbl.end()) {
+    *it = Const::Item::EMPTY_SLOT;
+    items::SaveItemSlot(*this, static_cast<int>(it - tbl.begin()));
+  }
+  world().Destroy(&object());
+  // The cells behind close up at once.
+  if (ItemController* controller = ItemController::Find(world())) controller->RefreshLayout();
+}
+
+void ItemCell::DeleteItemPointingAtItemNo(int item) { DeleteItem(item); }
+
+void ItemCell::ChangeItemImage(const ChangeItemInfo& info) {
+  if (info.beforeItemNo != m_ItemNo) return;
+  SetShownItem(info.afterItemNo);
+  if (eng::Image* image = m_ItemImage.get()) image->m_Sprite = PictureOf(m_ItemNo);
+}
+
+void ItemCell::ChangeTaiyoPartsImage(const ChangeItemInfo& info) { ChangeItemImage(info); }
+
+void ItemCell::ReplaceItemNo(const ChangeItemInfo& info) {
+  if (info.beforeItemNo == m_ItemNo) SetShownItem(info.afterItemNo);
+}
+
+void ItemCell::OnItemButton() {
+  if (items::MoveLocked()) return;
+  SendTag("AudioMixerController", "PlaySystemButtonTapSound");
+  const int state = items::ItemState(m_ItemNo);
+  if (state == Const::ItemInfo::GET_ITEM) {
+    items::SendToAllTagged(*this, "ItemCell", "UnDispFrameImage");
+    for (int other : AC::itemTBL)
+      if (other != m_ItemNo && items::IsSelected(other)) items::SetItemState(other, Const::ItemInfo::GET_ITEM);
+    if (eng::Object* frame = m_FrameImageObj.get()) frame->SetActive(true);
+    items::SetItemState(m_ItemNo, Const::ItemInfo::SELECT_ITEM);
+    items::SaveItemInfo(*this);
+  } else if (state == Const::ItemInfo::SELECT_ITEM) {
+    for (int other : AC::itemTBL)
+      if (items::ItemState(other) == Const::ItemInfo::ZOOM_ITEM) items::SetItemState(other, Const::ItemInfo::GET_ITEM);
+    items::SetItemState(m_ItemNo, Const::ItemInfo::ZOOM_ITEM);
+    items::SaveItemInfo(*this);
+    const ZoomItemInfo info(m_ItemNo, Const::ZoomItemType::ZOOM_ITEM);
+    SendTag("UIController", "DispZoomItemBoard", info);
+  }
+}
+
+void ItemCell::SetInView(bool inView) {
+  if (auto* own = object().GetComponent<eng::Image>()) own->m_Enabled = inView;
+  if (eng::Image* image = m_ItemImage.get()) image->m_Enabled = inView;
+  if (eng::Object* frame = m_FrameImageObj.get())
+    if (auto* frameImage = frame->GetComponent<eng::Image>()) frameImage->m_Enabled = inView;
+}
+
+}  // namespace game

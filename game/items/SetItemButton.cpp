@@ -1,0 +1,44 @@
+#include "game/items/SetItemButton.h"
+
+#include "engine/Fields.h"
+#include "game/items/ChangeItemInfo.h"
+#include "game/items/ItemCommon.h"
+
+namespace game {
+
+using B = SetItemButton;
+
+const eng::TypeInfo& SetItemButton::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<SetItemButton>(
+      "SetItemButton", {ENG_MSG(B, OnSetItemButton)},
+      {ENG_FIELD(B, m_ItemNo), ENG_FIELD(B, m_EventNo), ENG_FIELD(B, m_OnMoveScreen), ENG_FIELD(B, m_MoveScreenNo),
+       ENG_FIELD(B, m_DelayTime), ENG_FIELD(B, m_OnCinema), ENG_FIELD(B, m_ChangeItem), ENG_FIELD(B, m_ChangeItemNo),
+       ENG_FIELD(B, m_OnPlaySound), ENG_FIELD(B, m_PlaySoundName)});
+  return t;
+}
+
+void SetItemButton::OnSetItemButton() {
+  if (m_EventNo == 0 || items::IsEventSet(m_EventNo) || !items::IsSelected(m_ItemNo)) return;
+
+  if (m_ChangeItem) {
+    const ChangeItemInfo info(m_ItemNo, m_ChangeItemNo);
+    SendTag("ItemController", "ChangeItem", info);
+  } else {
+    SendTag("ItemController", "DeleteItem", eng::Arg(m_ItemNo));
+  }
+  items::SaveEvent(*this, m_EventNo);
+  if (m_OnPlaySound) SendTag("AudioMixerController", m_PlaySoundName);
+  SendTag("RoomController", "DispSetItemObj", eng::Arg(m_EventNo));
+  if (m_OnMoveScreen) {
+    if (m_OnCinema) SendTag("UIController", "StartCinema");
+    SendTag("PanelWall", "UnDispMoveButton");
+    const int screen = m_MoveScreenNo;
+    if (m_DelayTime > 0) {
+      Invoke(m_DelayTime, [this, screen] { SendTag("PanelWall", "OnScreenButton", eng::Arg(screen)); });
+    } else {
+      SendTag("PanelWall", "OnScreenButton", eng::Arg(screen));
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/items/UseItemButton.h"
+
+#include "engine/Fields.h"
+#include "game/items/ItemCommon.h"
+
+namespace game {
+
+using B = UseItemButton;
+
+const eng::TypeInfo& UseItemButton::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<UseItemButton>(
+      "UseItemButton", {ENG_MSG(B, OnUseItemButton)},
+      {ENG_FIELD(B, m_ItemNo), ENG_FIELD(B, m_OnDeleteItem), ENG_FIELD(B, m_OnEvent), ENG_FIELD(B, m_EventNo),
+       ENG_FIELD(B, m_OnSendMessage), ENG_FIELD(B, m_SendMessageTag), ENG_FIELD(B, m_SendMessage),
+       ENG_FIELD(B, m_OnMoveScreen), ENG_FIELD(B, m_MoveScreenNo), ENG_FIELD(B, m_MoveScreenDelayTime),
+       ENG_FIELD(B, m_OnLockSound), ENG_FIELD(B, m_SoundName), ENG_FIELD(B, m_OnUseItemSound),
+       ENG_FIELD(B, m_UseItemSoundName)});
+  return t;
+}
+
+void UseItemButton::OnUseItemButton() {
+  if (!items::IsSelected(m_ItemNo)) {
+    if (m_OnLockSound) SendTag("AudioMixerController", m_SoundName);
+    return;
+  }
+  if (m_OnUseItemSound) SendTag("AudioMixerController", m_UseItemSoundName);
+  if (m_OnDeleteItem) SendTag("ItemController", "DeleteItem", eng::Arg(m_ItemNo));
+  if (m_OnEvent) items::SaveEvent(*this, m_EventNo);
+  if (m_OnSendMessage) SendTag(m_SendMessageTag, m_SendMessage);
+  if (m_OnMoveScreen) {
+    const int screen = m_MoveScreenNo;
+    Invoke(m_MoveScreenDelayTime, [this, screen] { SendTag("PanelWall", "OnScreenButton", eng::Arg(screen)); });
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/items/UseKeyButton.h"
+
+#include "engine/Fields.h"
+#include "game/items/ItemCommon.h"
+
+namespace game {
+
+using B = UseKeyButton;
+
+const eng::TypeInfo& UseKeyButton::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<UseKeyButton>(
+      "UseKeyButton", {ENG_MSG(B, OnUseKeyButton)},
+      {ENG_FIELD(B, m_ItemKeyNo), ENG_FIELD(B, m_UnlockEventNo), ENG_FIELD(B, m_UnlockScreenNo),
+       ENG_FIELD(B, m_OnSound)});
+  return t;
+}
+
+void UseKeyButton::OnUseKeyButton() {
+  if (!items::IsSelected(m_ItemKeyNo)) {
+    SendTag("AudioMixerController", "PlayLockKeySound");
+    return;
+  }
+  if (m_OnSound) SendTag("AudioMixerController", "PlayUnlockKeySound");
+  items::SaveEvent(*this, m_UnlockEventNo);
+  SendTag("ItemController", "DeleteItem", eng::Arg(m_ItemKeyNo));
+  SendTag("UIController", "StartCinema");
+  SendTag("PanelWall", "OnScreenButton", eng::Arg(m_UnlockScreenNo));
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/items/ZoomBookBoard.h"
+
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "game/ui/ButtonFeel.h"
+
+namespace game {
+
+const eng::TypeInfo& ZoomBookBoard::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<ZoomBookBoard>(
+      "ZoomBookBoard", {ENG_MSG(ZoomBookBoard, OnCloseButton)}, {ENG_FIELD(ZoomBookBoard, m_CloseImageObj)});
+  return t;
+}
+
+void ZoomBookBoard::OnCreate() {
+  if (!m_CloseImageObj) m_CloseImageObj = eng::ObjectRef(object().Find("CloseButton/Image"));
+}
+
+void ZoomBookBoard::Start() {
+  SendTag("UIController", "UnDispMenuButtonForZoomBoard");
+  SendTag("AudioMixerController", "PlayBookTurnPageSound");
+}
+
+void ZoomBookBoard::OnCloseButton() {
+  if (m_OnButton) return;
+  SendTag("AudioMixerController", "PlaySystemButtonTapSound");
+  m_OnButton = true;
+  PunchThen(*this, m_CloseImageObj.get(), 0.5f, [this] {
+    SendTag("UIController", "DispMenuButtonForZoomBoard");
+    world().Destroy(&object());
+  });
+}
+
+}  // namespace game

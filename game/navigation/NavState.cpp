@@ -1,0 +1,47 @@
+#include "game/navigation/NavState.h"
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+
+namespace game::nav {
+
+using AC = ApplicationController;
+
+bool IsEventSet(int eventNo) {
+  if (eventNo < 0 || eventNo >= static_cast<int>(AC::eventInfo.size())) {
+    eng::log::Warn("event number {} is out of range; counts as not set", eventNo);
+    return false;
+  }
+  return AC::eventInfo[static_cast<std::size_t>(eventNo)];
+}
+
+bool IsItemSelected(int itemNo) {
+  if (itemNo < 0 || itemNo >= static_cast<int>(AC::itemInfo.size())) {
+    eng::log::Warn("item number {} is out of range; counts as not selected", itemNo);
+    return false;
+  }
+  return AC::itemInfo[static_cast<std::size_t>(itemNo)] == Const::ItemInfo::SELECT_ITEM;
+}
+
+void SaveEvent(const eng::Component& from, int eventNo) {
+  if (auto* ac = AC::Find(from.world())) {
+    ac->SaveEventInfoProc(eventNo);
+    return;
+  }
+  if (eventNo < 0 || eventNo >= static_cast<int>(AC::eventInfo.size())) {
+    eng::log::Warn("event number {} is out of range; not set", eventNo);
+    return;
+  }
+  AC::eventInfo[static_cast<std::size_t>(eventNo)] = true;
+}
+
+void SetLocalPos(eng::Object* obj, const eng::Vec3& pos) {
+  if (!obj) return;
+  obj->SetLocalPosition(pos);
+}
+
+}  // namespace game::nav

@@ -1,0 +1,83 @@
+#include "game/navigation/ScreenButton.h"
+
+#include "engine/Fields.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Ui.h"
+#include "game/core/ApplicationController.h"
+#include "game/navigation/NavState.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+const eng::TypeInfo& ScreenButton::StaticType() {
+  using S = ScreenButton;
+  static const eng::TypeInfo t = eng::MakeType<S>(
+      "ScreenButton", {ENG_MSG(S, OnScreenButton), ENG_MSG(S, SetDispButtonArea)},
+      {ENG_FIELD(S, m_ScreenNo),
+       ENG_FIELD(S, m_OnChangeScreenForEvent),
+       ENG_FIELD(S, m_ChangeScreenEventNo),
+       ENG_FIELD(S, m_ChangeScreenNo),
+       ENG_FIELD(S, m_OnChangeScreenForEvent2),
+       ENG_FIELD(S, m_ChangeScreenEventNo2),
+       ENG_FIELD(S, m_ChangeScreenNo2),
+       ENG_FIELD(S, m_OnChangeScreenForEvent3),
+       ENG_FIELD(S, m_ChangeScreenEventNo3),
+       ENG_FIELD(S, m_ChangeScreenNo3),
+       ENG_FIELD(S, m_OnNoMoveScreenForEvent),
+       ENG_FIELD(S, m_NoMoveEventNo),
+       ENG_FIELD(S, m_OnChangeScreenForItem),
+       ENG_FIELD(S, m_ItemNo),
+       ENG_FIELD(S, m_UseItemScreenNo),
+       ENG_FIELD(S, m_OnUseItem),
+       ENG_FIELD(S, m_UseItemNo),
+       ENG_FIELD(S, m_OnEndEvent),
+       ENG_FIELD(S, m_EndEventNo),
+       ENG_FIELD(S, m_OnEnableEvent),
+       ENG_FIELD(S, m_EnableEventNo),
+       ENG_FIELD(S, m_OnDisableEvent),
+       ENG_FIELD(S, m_DisableEventNo),
+       ENG_FIELD(S, m_OnSendMessage),
+       ENG_FIELD(S, m_SendTag),
+       ENG_FIELD(S, m_SendMessage)});
+  return t;
+}
+
+void ScreenButton::OnCreate() {
+  // The debug tint finds every area through this group tag.
+  if (object().tag().empty()) object().SetTag("ScreenButton");
+  SetDispButtonArea();
+  auto* image = object().GetComponent<eng::Image>();
+  if (!image) {
+    eng::log::Warn("{}: ScreenButton without an Image cannot take taps", object().Path());
+    return;
+  }
+  if (m_OnEnableEvent) image->m_RaycastTarget = nav::IsEventSet(m_EnableEventNo);
+  if (m_OnDisableEvent) image->m_RaycastTarget = !nav::IsEventSet(m_DisableEventNo);
+}
+
+void ScreenButton::SetDispButtonArea() {
+  if (auto* image = object().GetComponent<eng::Image>())
+    image->m_Color = AC::m_OnDispButtonArea ? eng::Color{1, 1, 1, 150.f / 255.f} : eng::Color{1, 1, 1, 0};
+}
+
+int ScreenButton::TargetScreen() const {
+  if (m_OnChangeScreenForEvent3 && nav::IsEventSet(m_ChangeScreenEventNo3)) return m_ChangeScreenNo3;
+  if (m_OnChangeScreenForEvent2 && nav::IsEventSet(m_ChangeScreenEventNo2)) return m_ChangeScreenNo2;
+  if (m_OnChangeScreenForEvent && nav::IsEventSet(m_ChangeScreenEventNo)) return m_ChangeScreenNo;
+  if (m_OnChangeScreenForItem && nav::IsItemSelected(m_ItemNo)) return m_UseItemScreenNo;
+  return m_ScreenNo;
+}
+
+void ScreenButton::OnScreenButton() {
+  if (AC::onMoveLock) return;
+  if (m_OnNoMoveScreenForEvent && nav::IsEventSet(m_NoMoveEventNo)) return;
+  if (m_OnUseItem && !nav::IsItemSelected(m_UseItemNo)) return;
+  if (m_OnEndEvent && !nav::IsEventSet(m_EndEventNo)) return;
+  if (m_OnSendMessage) SendTag(m_SendTag, m_SendMessage);
+  // Chosen after the message, so a receiver that sets an event already counts.
+  SendTag("PanelWall", "OnScreenButton", TargetScreen());
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/navigation/ShikakeButton.h"
+
+#include "engine/Fields.h"
+#include "game/navigation/NavState.h"
+
+namespace game {
+
+const eng::TypeInfo& ShikakeButton::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<ShikakeButton>("ShikakeButton", {}, {ENG_FIELD(ShikakeButton, m_Obj)});
+  return t;
+}
+
+void ShikakeButton::OnPress() { nav::SetLocalPos(m_Obj.get(), {2, -2, 0}); }
+
+void ShikakeButton::OnRelease() { nav::SetLocalPos(m_Obj.get(), {0, 0, 0}); }
+
+}  // namespace game

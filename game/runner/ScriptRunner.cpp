@@ -1,0 +1,451 @@
+#include "game/runner/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Resources.h"
+#include "engine/SaveStore.h"
+#include "engine/UiInput.h"
+#include "engine/World.h"
+#include "game/Game.h"
+#include "game/LaunchOptions.h"
+#include "game/core/StateTable.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+// Longest the loading and main scene may take to come up before `start` fails.
+constexpr int kStartFrameLimit = 60 * 20;
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+// The rest of the line after the first `n` words, trimmed (for texts with spaces).
+std::string RestAfter(const std::string& line, std::size_t n) {
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    pos = line.find_first_not_of(" \t", pos);
+    pos = line.find_first_of(" \t", pos);
+    if (pos == std::string::npos) return {};
+  }
+  pos = line.find_first_not_of(" \t", pos);
+  if (pos == std::string::npos) return {};
+  auto end = line.find_last_not_of(" \t\r");
+  return line.substr(pos, end - pos + 1);
+}
+
+std::optional<long long> ParseInt(std::string_view s) {
+  long long v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<double> ParseDouble(const std::string& s) {
+  try {
+    std::size_t used = 0;
+    double v = std::stod(s, &used);
+    if (used != s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+// "itemTBL[3]" -> ("itemTBL", 3)
+bool SplitIndex(const std::string& field, std::string& name, std::optional<int>& index) {
+  auto open = field.find('[');
+  if (open == std::string::npos) {
+    name = field;
+    index.reset();
+    return true;
+  }
+  if (field.back() != ']') return false;
+  auto n = ParseInt(std::string_view(field).substr(open + 1, field.size() - open - 2));
+  if (!n || *n < 0 || *n > 100000) return false;
+  name = field.substr(0, open);
+  index = static_cast<int>(*n);
+  return true;
+}
+
+bool SameValue(const std::string& found, const std::string& expected) {
+  if (found == expected) return true;
+  auto a = ParseDouble(found);
+  auto b = ParseDouble(expected);
+  return a && b && std::abs(*a - *b) <= 1e-4 * std::max(1.0, std::abs(*b));
+}
+
+}  // namespace
+
+struct ScriptRunner::Impl {
+  RunnerOptions opt;
+  eng::TestPlatform platform;
+  std::unique_ptr<eng::RecordingAudio> audio;
+  std::unique_ptr<Game> game;
+  std::vector<std::string> logLines;
+  int logListener = 0;
+  bool network = true;
+  int checks = 0;
+
+  // Current line, for messages.
+  std::string scriptName;
+  int lineNo = 0;
+  std::string lineText;
+
+  explicit Impl(RunnerOptions o) : opt(std::move(o)) {
+    logListener = eng::log::AddListener([this](eng::log::Level, std::string_view text) { logLines.emplace_back(text); });
+  }
+  ~Impl() {
+    game.reset();
+    eng::log::RemoveListener(logListener);
+  }
+
+  bool Fail(const std::string& what) {
+    std::cerr << scriptName << ":" << lineNo << ": " << lineText << "\n    " << what << "\n";
+    return false;
+  }
+
+  void Step(int frames) {
+    for (int i = 0; i < frames && game; ++i) {
+      game->Step(kFrame);
+      game->EndFrame();
+    }
+  }
+
+  bool NeedGame() {
+    if (game) return true;
+    return Fail("the game is not running (use start first)");
+  }
+
+  bool Start() {
+    if (game) return Fail("the game is already running (use restart to begin again)");
+    platform.SetScreenSize(opt.screenWidth, opt.screenHeight);
+    platform.SetSystemLocale(opt.language);
+    platform.SetNetworkReachable(network);
+    platform.SetPersistentDataFolder(opt.saveDir.string());
+    launchOptions().debug = opt.debug;
+    if (opt.seed) SeedRandom(*opt.seed);
+    audio = std::make_unique<eng::RecordingAudio>(opt.contentDir);
+    game = std::make_unique<Game>(opt.contentDir, opt.saveDir, platform, *audio);
+    if (!game->Boot()) {
+      game.reset();
+      return Fail("content is broken; see the errors above");
+    }
+    for (int i = 0; i < kStartFrameLimit; ++i) {
+      Step(1);
+      if (game->world().sceneName() == "Scenes/title" && game->world().bus().FindByTag("ApplicationController")) {
+        // A few frames more: starts and the consent hand-off complete.
+        Step(3);
+        return true;
+      }
+    }
+    return Fail("the main scene did not come up");
+  }
+
+  eng::Object* FindObject(const std::string& path) {
+    return game ? game->world().FindPath(path) : nullptr;
+  }
+
+  bool DoTap(const std::vector<std::string>& w, const std::string& kind) {
+    if (!NeedGame()) return false;
+    if (w.size() != 2) return Fail("usage: " + kind + " PATH");
+    eng::Object* target = FindObject(w[1]);
+    if (!target) return Fail("no object at " + w[1]);
+    if (!target->activeInHierarchy()) return Fail(w[1] + " is inactive");
+    eng::Object* receiver = eng::ui::TapReceiver(target);
+    if (!receiver) return Fail(w[1] + " does not take taps");
+    auto rect = eng::ui::ScreenRect(*target, opt.screenWidth, opt.screenHeight);
+    if (!rect || rect->w <= 0 || rect->h <= 0) return Fail(w[1] + " has no area on screen");
+    // Tap the centre, as a finger would; it must reach this object, not one above it.
+    const eng::Vec2 centre{rect->x + rect->w / 2, static_cast<float>(opt.screenHeight) - (rect->y + rect->h / 2)};
+    eng::Object* hit = eng::ui::HitTest(game->world(), centre, opt.screenWidth, opt.screenHeight);
+    if (!hit) return Fail(w[1] + " catches no taps at its centre");
+    if (eng::ui::TapReceiver(hit) != receiver) return Fail(w[1] + " is covered by " + hit->Path());
+    eng::ObjectRef keep(receiver);
+    for (std::size_t i = 0; keep && i < receiver->componentCount(); ++i) {
+      eng::Component* c = receiver->component(i);
+      if (!c->ReceivesTaps() || !c->enabledState) continue;
+      if (kind == "tap") {
+        c->OnPress();
+        if (keep) c->OnRelease();
+        if (keep) c->OnTap();
+      } else if (kind == "press") {
+        c->OnPress();
+      } else {
+        c->OnRelease();
+      }
+    }
+    return true;
+  }
+
+  bool DoSend(const std::string& line, const std::vector<std::string>& w) {
+    if (!NeedGame()) return false;
+    if (w.size() < 3) return Fail("usage: send TAG MESSAGE [int N | bool true|false | string TEXT]");
+    eng::Object* target = game->world().bus().FindByTag(w[1]);
+    if (!target) return Fail("no active object tagged " + w[1]);
+    eng::Arg arg;
+    std::string text;
+    if (w.size() >= 4) {
+      if (w[3] == "int" && w.size() == 5) {
+        auto v = ParseInt(w[4]);
+        if (!v || *v < INT32_MIN || *v > INT32_MAX) return Fail("not a 32-bit integer: " + w[4]);
+        arg = eng::Arg(static_cast<std::int32_t>(*v));
+      } else if (w[3] == "bool" && w.size() == 5 && (w[4] == "true" || w[4] == "false")) {
+        arg = eng::Arg(w[4] == "true");
+      } else if (w[3] == "string") {
+        text = RestAfter(line, 4);
+        arg = eng::Arg(std::string_view(text));
+      } else {
+        return Fail("usage: send TAG MESSAGE [int N | bool true|false | string TEXT]");
+      }
+    }
+    game->world().bus().Send(target, w[2], arg);
+    return true;
+  }
+
+  std::optional<std::string> StoreValue(eng::SaveStore& s, const std::string& key) {
+    switch (s.Kind(key)) {
+      case eng::SaveKind::None: return std::nullopt;
+      case eng::SaveKind::Int: return std::to_string(s.GetInt(key));
+      case eng::SaveKind::Float: {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(s.GetFloat(key)));
+        return std::string(buf);
+      }
+      case eng::SaveKind::String: return s.GetString(key);
+    }
+    return std::nullopt;
+  }
+
+  bool Check(bool ok, const std::string& found) {
+    ++checks;
+    return ok ? true : Fail("found: " + found);
+  }
+
+  bool DoExpect(const std::string& line, const std::vector<std::string>& w) {
+    if (w.size() < 2) return Fail("usage: expect WHAT ...");
+    const std::string& what = w[1];
+    if (what == "log" || what == "nolog") {
+      const std::string text = RestAfter(line, 2);
+      if (text.empty()) return Fail("usage: expect " + what + " TEXT");
+      bool seen = false;
+      for (const auto& l : logLines) seen = seen || l.find(text) != std::string::npos;
+      return Check(seen == (what == "log"), seen ? "a line containing it" : "no line containing it");
+    }
+    if (what == "store") {
+      if (w.size() != 4 && !(w.size() > 4)) return Fail("usage: expect store KEY VALUE|absent");
+      std::unique_ptr<eng::SaveStore> own;
+      eng::SaveStore* s = game ? &game->store() : nullptr;
+      if (!s) {
+        own = eng::SaveStore::Open(opt.saveDir);
+        s = own.get();
+      }
+      auto v = StoreValue(*s, w[2]);
+      const std::string expected = RestAfter(line, 3);
+      if (expected == "absent") return Check(!v.has_value(), v.value_or(""));
+      return Check(v && SameValue(*v, expected), v ? *v : "absent");
+    }
+    if (!NeedGame()) return false;
+    if (what == "state" && w.size() == 4) {
+      std::string name;
+      std::optional<int> index;
+      if (!SplitIndex(w[2], name, index)) return Fail("bad field: " + w[2]);
+      auto v = ReadStateField(name, index);
+      if (!v) return Fail("no state field " + w[2]);
+      return Check(SameValue(*v, w[3]), *v);
+    }
+    if (what == "screen" && w.size() == 3) {
+      auto v = ReadStateField("nowScreenNo", std::nullopt).value_or("?");
+      return Check(v == w[2], v);
+    }
+    if (what == "event" && w.size() == 4 && (w[3] == "set" || w[3] == "clear")) {
+      auto n = ParseInt(w[2]);
+      auto v = n ? ReadStateField("eventInfo", static_cast<int>(*n)) : std::nullopt;
+      if (!v) return Fail("no event " + w[2]);
+      return Check((*v == "true") == (w[3] == "set"), *v == "true" ? "set" : "clear");
+    }
+    if (what == "item" && w.size() == 4) {
+      auto n = ParseInt(w[2]);
+      auto code = ItemInfoCode(w[3]);
+      if (!code) return Fail("no item state named " + w[3]);
+      auto v = n ? ReadStateField("itemInfo", static_cast<int>(*n)) : std::nullopt;
+      if (!v) return Fail("no item " + w[2]);
+      return Check(*v == std::to_string(*code), *v);
+    }
+    if (what == "slot" && w.size() == 4) {
+      auto n = ParseInt(w[2]);
+      auto v = n ? ReadStateField("itemTBL", static_cast<int>(*n)) : std::nullopt;
+      if (!v) return Fail("no slot " + w[2]);
+      return Check(*v == w[3], *v);
+    }
+    if ((what == "active" || what == "inactive") && w.size() == 3) {
+      eng::Object* o = FindObject(w[2]);
+      const bool active = o && o->activeInHierarchy();
+      return Check(active == (what == "active"), o ? (active ? "active" : "inactive") : "no such object");
+    }
+    if (what == "sound" && w.size() == 3) {
+      return Check(audio && audio->ConsumePlayed(w[2]), "not played since the last check");
+    }
+    if (what == "music" && w.size() == 3 && (w[2] == "playing" || w[2] == "stopped")) {
+      const bool playing = audio && audio->musicPlaying();
+      return Check(playing == (w[2] == "playing"), playing ? "playing" : "stopped");
+    }
+    return Fail("unknown or malformed expect");
+  }
+
+  bool DoStore(const std::string& line, const std::vector<std::string>& w) {
+    if (game) return Fail("store set/delete only before start");
+    auto s = eng::SaveStore::Open(opt.saveDir);
+    if (w.size() >= 5 && w[1] == "set") {
+      const std::string value = RestAfter(line, 4);
+      if (w[3] == "int") {
+        auto v = ParseInt(value);
+        if (!v || *v < INT32_MIN || *v > INT32_MAX) return Fail("not a 32-bit integer");
+        s->SetInt(w[2], static_cast<int>(*v));
+      } else if (w[3] == "float") {
+        auto v = ParseDouble(value);
+        if (!v) return Fail("not a number");
+        s->SetFloat(w[2], static_cast<float>(*v));
+      } else if (w[3] == "string") {
+        s->SetString(w[2], value);
+      } else {
+        return Fail("usage: store set KEY int|float|string VALUE");
+      }
+    } else if (w.size() == 3 && w[1] == "delete") {
+      s->Delete(w[2]);
+    } else {
+      return Fail("usage: store set KEY int|float|string VALUE | store delete KEY");
+    }
+    s->Flush();
+    return true;
+  }
+
+  bool Line(const std::string& raw) {
+    std::string line = raw;
+    if (auto hash = line.find('#'); hash != std::string::npos && line.rfind("expect log", 0) != 0 &&
+                                    line.rfind("expect nolog", 0) != 0 && line.rfind("send", 0) != 0)
+      line.erase(hash);
+    lineText = line;
+    const auto w = Split(line);
+    if (w.empty()) return true;
+    const std::string& cmd = w[0];
+    auto setupOnly = [&]() { return game ? Fail(cmd + " is a set-up command: put it before start") : true; };
+    if (cmd == "screen") {
+      if (w.size() != 3) return Fail("usage: screen W H");
+      auto a = ParseInt(w[1]), b = ParseInt(w[2]);
+      if (!a || !b || *a < 0 || *b < 0 || *a > 16384 || *b > 16384) return Fail("bad screen size");
+      if (!setupOnly()) return false;
+      opt.screenWidth = static_cast<int>(*a);
+      opt.screenHeight = static_cast<int>(*b);
+      return true;
+    }
+    if (cmd == "language") {
+      if (w.size() != 2) return Fail("usage: language CODE");
+      if (!setupOnly()) return false;
+      opt.language = w[1];
+      return true;
+    }
+    if (cmd == "debug") {
+      if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return Fail("usage: debug on|off");
+      if (!setupOnly()) return false;
+      opt.debug = w[1] == "on";
+      return true;
+    }
+    if (cmd == "seed") {
+      auto v = w.size() == 2 ? ParseInt(w[1]) : std::nullopt;
+      if (!v || *v < 0 || *v > UINT32_MAX) return Fail("usage: seed N");
+      if (!setupOnly()) return false;
+      opt.seed = static_cast<std::uint32_t>(*v);
+      return true;
+    }
+    if (cmd == "network") {
+      if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return Fail("usage: network on|off");
+      network = w[1] == "on";
+      platform.SetNetworkReachable(network);
+      return true;
+    }
+    if (cmd == "store") return DoStore(line, w);
+    if (cmd == "start") return w.size() == 1 ? Start() : Fail("usage: start");
+    if (cmd == "restart") {
+      if (w.size() != 1) return Fail("usage: restart");
+      // As if the app were killed: no orderly shutdown of the game's own state.
+      game.reset();
+      audio.reset();
+      return true;
+    }
+    if (cmd == "wait") {
+      auto v = w.size() == 2 ? ParseDouble(w[1]) : std::nullopt;
+      if (!v || *v < 0 || *v > 3600) return Fail("usage: wait SECONDS");
+      if (!NeedGame()) return false;
+      Step(static_cast<int>(std::lround(*v / kFrame)));
+      return true;
+    }
+    if (cmd == "frames") {
+      auto v = w.size() == 2 ? ParseInt(w[1]) : std::nullopt;
+      if (!v || *v < 0 || *v > 1000000) return Fail("usage: frames N");
+      if (!NeedGame()) return false;
+      Step(static_cast<int>(*v));
+      return true;
+    }
+    if (cmd == "send") return DoSend(line, w);
+    if (cmd == "tap" || cmd == "press" || cmd == "release") return DoTap(w, cmd);
+    if (cmd == "expect") return DoExpect(line, w);
+    if (cmd == "screenshot") {
+      if (w.size() != 2) return Fail("usage: screenshot FILE");
+      if (!NeedGame()) return false;
+      if (!opt.screenshot) return Fail("this build has no renderer for screenshots");
+      if (!opt.screenshot(game->world(), game->resources(), opt.screenWidth, opt.screenHeight, w[1]))
+        return Fail("could not write " + w[1]);
+      return true;
+    }
+    return Fail("unknown command \"" + cmd + "\"");
+  }
+};
+
+ScriptRunner::ScriptRunner(RunnerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+ScriptRunner::~ScriptRunner() = default;
+
+int ScriptRunner::RunFile(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  if (!in) {
+    std::cerr << script.string() << ": cannot open the script\n";
+    return 2;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return RunText(ss.str(), script.string());
+}
+
+int ScriptRunner::RunText(const std::string& text, const std::string& name) {
+  impl_->scriptName = name;
+  std::istringstream in(text);
+  std::string line;
+  impl_->lineNo = 0;
+  while (std::getline(in, line)) {
+    ++impl_->lineNo;
+    if (!impl_->Line(line)) {
+      std::cout << impl_->checks << " passed, 1 failed\n";
+      return 1;
+    }
+  }
+  std::cout << impl_->checks << " passed, 0 failed\n";
+  return 0;
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class World;
+class Resources;
+}  // namespace eng
+
+namespace game {
+
+/// Settings of a headless run; the script's own set-up lines may change them.
+struct RunnerOptions {
+  std::filesystem::path contentDir;
+  std::filesystem::path saveDir;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  /// The device's system language as a locale ("en", "pt-BR", "zh-Hant", ...).
+  std::string language = "en";
+  std::optional<bool> debug;
+  std::optional<std::uint32_t> seed;
+  /// Draws the current frame and writes it as PNG; set by an app built with the front
+  /// end. Without it the `screenshot` command fails with a clear message.
+  std::function<bool(eng::World&, eng::Resources&, int w, int h, const std::filesystem::path& file)> screenshot;
+};
+
+/// Plays a script against the game without a window. Simulated time advances in
+/// frames of 1/60 s, so a run is deterministic.
+class ScriptRunner {
+ public:
+  explicit ScriptRunner(RunnerOptions options);
+  ~ScriptRunner();
+
+  /// Runs the script file; returns the process exit code (0 when every check held).
+  int RunFile(const std::filesystem::path& script);
+  /// Runs script text; `name` is used in messages.
+  int RunText(const std::string& text, const std::string& name);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace game

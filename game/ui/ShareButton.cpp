@@ -1,0 +1,77 @@
+#include "game/ui/ShareButton.h"
+
+#include <memory>
+
+#include "engine/Fields.h"
+#include "engine/Log.h"
+#include "engine/Png.h"
+#include "engine/Resources.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+#include "game/ui/ButtonFeel.h"
+#include "game/ui/UIController.h"
+
+namespace game {
+
+namespace {
+constexpr std::string_view kShareImagePath = "Share/shareImage";
+}
+
+const eng::TypeInfo& ShareButton::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<ShareButton>(
+      "ShareButton", {ENG_MSG(ShareButton, OnShareButton)},
+      {ENG_FIELD(ShareButton, m_ShareImageObj), ENG_FIELD(ShareButton, m_ShareButtonImage),
+       ENG_FIELD(ShareButton, m_AppleShareImage), ENG_FIELD(ShareButton, m_GoogleShareImage),
+       ENG_FIELD(ShareButton, m_OnButton), ENG_FIELD(ShareButton, m_ShareTitleTexts),
+       ENG_FIELD(ShareButton, m_MakerHashtag), ENG_FIELD(ShareButton, m_EscapeGameHashtag)});
+  return t;
+}
+
+std::string ShareButton::BuildShareMessage(int language, const std::vector<std::string>& titleTexts,
+                                           const std::string& iosUrl, const std::string& androidUrl,
+                                           const std::string& makerTag, const std::string& escapeTag) {
+  auto line = [&](int i) -> std::string {
+    if (i < 0 || static_cast<std::size_t>(i) >= titleTexts.size()) return {};
+    return titleTexts[static_cast<std::size_t>(i)];
+  };
+  std::string title = line(language);
+  if (title.empty()) title = line(Const::Language::ENGLISH);
+  std::string out = title + " iOS[" + iosUrl + "] Android[" + androidUrl + "] " + makerTag;
+  if (language == Const::Language::JAPANESE) out += " " + escapeTag;
+  return out;
+}
+
+void ShareButton::OnEnable() {
+  if (eng::Image* image = m_ShareButtonImage.get(); image && !m_GoogleShareImage.empty())
+    image->m_Sprite = m_GoogleShareImage;
+  m_ShareImage.reset();
+  if (eng::Resources* res = world().resources()) {
+    const auto file = res->FileOf(eng::ResourceKind::Picture, kShareImagePath);
+    if (file.empty()) {
+      eng::log::Warn("ShareButton: no picture at {}", kShareImagePath);
+    } else if (auto pic = eng::png::LoadFile(file)) {
+      m_ShareImage = std::make_shared<eng::Picture>(std::move(*pic));
+    }
+  }
+}
+
+void ShareButton::OnShareButton() {
+  if (m_OnButton) return;
+  m_OnButton = true;
+  SendTag("AudioMixerController", "PlaySystemButtonTapSound");
+  PunchThen(*this, m_ShareImageObj.get(), 0.5f, [this] {
+    m_OnButton = false;
+    shareMessage = GetShareMessage();
+  });
+}
+
+std::string ShareButton::GetShareMessage() const {
+  const UIController* ui = UIController::Find(world());
+  const std::string none;
+  return BuildShareMessage(ApplicationController::language, m_ShareTitleTexts, ui ? ui->m_AppStoreUrl : none,
+                           ui ? ui->m_GooglePlayUrl : none, m_MakerHashtag, m_EscapeGameHashtag);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/ui/TitleUIObj.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+#include "game/ui/UiHelpers.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+const eng::TypeInfo& TitleUIObj::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<TitleUIObj>(
+      "TitleUIObj", {ENG_MSG(TitleUIObj, SetLocalize), ENG_MSG(TitleUIObj, SetTitleMunuButton)},
+      {ENG_FIELD(TitleUIObj, m_StartButtonTextJPNObj), ENG_FIELD(TitleUIObj, m_StartButtonTextENGObj),
+       ENG_FIELD(TitleUIObj, m_LoadButtonTextJPNObj), ENG_FIELD(TitleUIObj, m_LoadButtonTextENGObj)});
+  return t;
+}
+
+void TitleUIObj::OnEnable() {
+  SetLocalize();
+  SetTitleMunuButton();
+}
+
+void TitleUIObj::SetLocalize() {
+  const bool japanese = AC::language == Const::Language::JAPANESE;
+  ui::SetActive(m_StartButtonTextJPNObj.get(), japanese);
+  ui::SetActive(m_LoadButtonTextJPNObj.get(), japanese);
+  ui::SetActive(m_StartButtonTextENGObj.get(), !japanese);
+  ui::SetActive(m_LoadButtonTextENGObj.get(), !japanese);
+}
+
+void TitleUIObj::SetTitleMunuButton() {
+  eng::Object* row = ui::FindPart(object(), "TitleMenuButtonObj");
+  if (!row) return;
+  eng::Object* language = row->FindChild("LanguageButton");
+  eng::Object* howTo = row->FindChild("HowToPlayButton");
+  eng::Object* privacy = row->FindChild("PrivacyPolicyButton");
+  eng::Object* consent = row->FindChild("GDPRConsentFormButton");
+  if (AC::onDispConsentForm) {
+    ui::SetActive(consent, true);
+    ui::SetUiLocalPosition(language, {-225, 0, 0});
+    ui::SetUiLocalPosition(howTo, {-75, 0, 0});
+    ui::SetUiLocalPosition(privacy, {75, 0, 0});
+    ui::SetUiLocalPosition(consent, {225, 0, 0});
+  } else {
+    ui::SetActive(consent, false);
+    ui::SetUiLocalPosition(language, {-200, 0, 0});
+    ui::SetUiLocalPosition(howTo, {0, 0, 0});
+    ui::SetUiLocalPosition(privacy, {200, 0, 0});
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#pragma once
+
+// Shared set-up of the game-core tests: a world with a hand-set platform and an
+// in-memory store, and a recorder component that logs the messages it receives.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Fields.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Platform.h"
+#include "engine/Resources.h"
+#include "engine/SaveStore.h"
+#include "engine/TypeInfo.h"
+#include "engine/World.h"
+#include "game/Game.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Register.h"
+
+namespace coretest {
+
+/// Every message a Recorder receives, as "<object name>:<message>", in order.
+inline std::vector<std::string>& Received() {
+  static std::vector<std::string> r;
+  return r;
+}
+
+/// Answers the messages the core sends to the controllers built on top of it.
+class Recorder : public eng::Component {
+  ENG_COMPONENT(Recorder, eng::Component)
+ public:
+  void Note(std::string_view msg) { Received().push_back(object().name() + ":" + std::string(msg)); }
+  void InitUI() {
+    // What start-up must have done before the interface is laid out.
+    Note("InitUI");
+    Received().push_back("  itemTBL[0]=" + std::to_string(game::ApplicationController::itemTBL[0]) +
+                         " versionNo=" + std::to_string(game::ApplicationController::versionNo));
+  }
+  void DispTitle() { Note("DispTitle"); }
+  void DispDebugUI() { Note("DispDebugUI"); }
+  void InitSoundVolume() { Note("InitSoundVolume"); }
+  void SetTitleMunuButton() { Note("SetTitleMunuButton"); }
+  void InitAdProc() { Note("InitAdProc"); }
+  void PlaySystemButtonTapSound() { Note("PlaySystemButtonTapSound"); }
+  void DestroyBoard() { Note("DestroyBoard"); }
+};
+
+inline const eng::TypeInfo& Recorder::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<Recorder>(
+      "CoreTestRecorder",
+      {ENG_MSG(Recorder, InitUI), ENG_MSG(Recorder, DispTitle), ENG_MSG(Recorder, DispDebugUI),
+       ENG_MSG(Recorder, InitSoundVolume), ENG_MSG(Recorder, SetTitleMunuButton), ENG_MSG(Recorder, InitAdProc),
+       ENG_MSG(Recorder, PlaySystemButtonTapSound), ENG_MSG(Recorder, DestroyBoard)});
+  return t;
+}
+
+/// Every type of the game, since the real scenes may use any of them.
+inline void RegisterTypes() { game::RegisterGameTypes(eng::TypeRegistry::Global()); }
+
+/// Collects log lines while alive.
+class LogCapture {
+ public:
+  LogCapture() {
+    id_ = eng::log::AddListener([this](eng::log::Level, std::string_view text) { lines_.emplace_back(text); });
+  }
+  ~LogCapture() { eng::log::RemoveListener(id_); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  bool Contains(std::string_view text) const {
+    for (const auto& l : lines_)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  int id_ = 0;
+  std::vector<std::string> lines_;
+};
+
+/// A fresh process: state reset, a world without content (or with the real content),
+/// a 1080x1920 English device and an empty in-memory store.
+struct CoreWorld {
+  explicit CoreWorld(bool withContent = false) {
+    RegisterTypes();
+    game::ResetProcessState();
+    Received().clear();
+    if (withContent) resources = std::make_unique<eng::Resources>(OBS_CONTENT_DIR);
+    platform.SetScreenSize(1080, 1920);
+    platform.SetSystemLocale("en_US.UTF-8");
+    world = std::make_unique<eng::World>(resources.get());
+    world->platform = &platform;
+    world->store = store.get();
+  }
+  ~CoreWorld() { world.reset(); }
+
+  /// An object tagged like its name, optionally with a Recorder.
+  eng::Object* Tagged(const std::string& name, bool record = true, eng::Object* parent = nullptr) {
+    eng::Object* o = world->CreateObject(name, parent);
+    o->SetTag(name);
+    if (record) o->AddComponent<Recorder>();
+    return o;
+  }
+
+  /// The controller on a fresh object tagged "ApplicationController"; its Start runs
+  /// at the next Step.
+  game::ApplicationController* Controller(int setVersionNo = 1) {
+    auto* ac = Tagged("ApplicationController", false)->AddComponent<game::ApplicationController>();
+    ac->setVersionNo = setVersionNo;
+    return ac;
+  }
+
+  /// A controller used only for its save operations: never started.
+  game::ApplicationController* SaveOnly(int setVersionNo = 1) {
+    eng::Object* o = world->CreateObject("SaveOnly");
+    o->SetActive(false);  // inactive: never started, so only explicit calls run
+    auto* ac = o->AddComponent<game::ApplicationController>();
+    ac->setVersionNo = setVersionNo;
+    return ac;
+  }
+
+  void Step(int frames = 1, float dt = 1.f / 60.f) {
+    for (int i = 0; i < frames; ++i) {
+      world->Step(dt);
+      world->EndFrame();
+    }
+  }
+
+  eng::TestPlatform platform;
+  std::unique_ptr<eng::SaveStore> store = eng::SaveStore::OpenInMemory();
+  std::unique_ptr<eng::Resources> resources;
+  std::unique_ptr<eng::World> world;
+};
+
+}  // namespace coretest
