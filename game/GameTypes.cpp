@@ -4,6 +4,7 @@
 #include "game/core/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
+#include "game/ui/Register.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterCoreTypes(r);
   RegisterItemsTypes(r);
   RegisterNavigationTypes(r);
+  RegisterUiTypes(r);
 }
 
 }  // namespace game

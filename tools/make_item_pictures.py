@@ -28,9 +28,10 @@ class Canvas:
         self.W, self.H = w * SS, h * SS
         self.px = bytearray(self.W * self.H * 4)
 
-    def fill(self, contours, color):
+    def fill(self, contours, color, erase=False):
         """Fills one or more closed contours (lists of (x, y) in picture pixels,
-        y downwards) with the even-odd rule; color is (r, g, b) or (r, g, b, a)."""
+        y downwards) with the even-odd rule; color is (r, g, b) or (r, g, b, a).
+        With erase the covered pixels become fully transparent instead."""
         if isinstance(contours[0][0], (int, float)):
             contours = [contours]
         r, g, b = color[0], color[1], color[2]
@@ -48,7 +49,7 @@ class Canvas:
             return
         ymin = max(0, int(min(min(e[1], e[3]) for e in edges)))
         ymax = min(self.H - 1, int(max(max(e[1], e[3]) for e in edges)) + 1)
-        solid = bytes((r, g, b, 255))
+        solid = bytes(4) if erase else bytes((r, g, b, 255))
         W = self.W
         for y in range(ymin, ymax + 1):
             yc = y + 0.5
@@ -65,7 +66,7 @@ class Canvas:
                 xb = min(W, int(math.ceil(xs[i + 1] - 0.5)))
                 if xb <= xa:
                     continue
-                if a >= 255:
+                if a >= 255 or erase:
                     self.px[row + xa * 4:row + xb * 4] = solid * (xb - xa)
                 else:
                     self._blend_span(row, xa, xb, r, g, b, a)
@@ -86,6 +87,9 @@ class Canvas:
 
     def poly(self, pts, color):
         self.fill([pts], color)
+
+    def erase(self, pts):
+        self.fill([pts], (0, 0, 0), erase=True)
 
     def circle(self, cx, cy, r, color):
         self.fill([ellipse_pts(cx, cy, r, r)], color)
@@ -353,45 +357,29 @@ def item7_book():
 
 def item8_supana():
     c = Canvas(S, S)
-    # an open-ended spanner, lying diagonally
-    def spanner(col, grow):
-        c.line(70, 186, 178, 78, 30 + 2 * grow, col)
-        # open head (upper right): a disc with a notch cut out, drawn as a C shape
-        head = ellipse_pts(188, 68, 40 + grow, 40 + grow)
-        c.poly(head, col)
-        # ring end (lower left)
-        c.circle(60, 196, 32 + grow, col)
-    spanner(INK, 6)
-    spanner(SILVER, 0)
-    # the jaw opening and the ring's hole
-    jaw = rotate_pts([(172, 44), (206, 44), (206, 84), (172, 84)], 188, 68, -45)
-    jaw = [(x + 14, y - 14) for x, y in jaw]
-    c.poly(jaw, (0, 0, 0, 0)) if False else None
-    c.fill([rotate_pts([(180, 52), (240, 52), (240, 78), (180, 78)], 188, 68, -45)], INK)
-    c.fill([rotate_pts([(186, 57), (244, 57), (244, 73), (186, 73)], 188, 68, -45)], (255, 255, 255))
-    clear_poly(c, rotate_pts([(188, 58), (246, 58), (246, 72), (188, 72)], 188, 68, -45))
-    c.circle(60, 196, 15, INK)
-    clear_circle(c, 60, 196, 11)
-    c.line(84, 168, 160, 92, 5, WHITE)
+    # an open-ended spanner lying diagonally: ring end lower left, jaw upper right
+    hx, hy, hr = 186, 70, 40
+    ux, uy = math.cos(math.radians(-45)), math.sin(math.radians(-45))
+
+    def slot(half_width, length):
+        px, py = -uy * half_width, ux * half_width
+        x0, y0 = hx - ux * 4, hy - uy * 4
+        x1, y1 = hx + ux * length, hy + uy * length
+        return [(x0 + px, y0 + py), (x1 + px, y1 + py), (x1 - px, y1 - py), (x0 - px, y0 - py)]
+
+    for col, grow in ((INK, 6), (SILVER, 0)):
+        c.line(72, 184, 170, 86, 30 + 2 * grow, col)
+        c.circle(hx, hy, hr + grow, col)
+        c.circle(62, 194, 32 + grow, col)
+    c.poly(slot(20, hr + 2), INK)
+    c.erase(slot(14, hr + 20))
+    c.circle(hx - ux * 4, hy - uy * 4, 14, INK)
+    c.circle(hx - ux * 4, hy - uy * 4, 8, SILVER)
+    c.erase(slot(8, hr + 20))
+    c.circle(62, 194, 16, INK)
+    c.erase(ellipse_pts(62, 194, 11, 11))
+    c.line(88, 166, 156, 98, 5, WHITE)
     return c
-
-
-def clear_poly(c, pts):
-    """Punches a fully transparent hole (used for openings in a shape)."""
-    c.fill([pts], (0, 0, 0, 255))
-    # The fill wrote opaque black; make exactly those pixels transparent again.
-    _clear_color(c, (0, 0, 0))
-
-
-def clear_circle(c, cx, cy, r):
-    clear_poly(c, ellipse_pts(cx, cy, r, r))
-
-
-def _clear_color(c, rgb):
-    p = c.px
-    for i in range(0, len(p), 4):
-        if p[i + 3] == 255 and p[i] == rgb[0] and p[i + 1] == rgb[1] and p[i + 2] == rgb[2]:
-            p[i + 3] = 0
 
 
 def item9_wakusei_plate():
@@ -399,18 +387,15 @@ def item9_wakusei_plate():
     c.rrect(24, 40, 208, 176, 18, INK)
     c.rrect(30, 46, 196, 164, 14, (176, 166, 150))
     c.rrect(42, 58, 172, 140, 10, (128, 118, 104))
-    for x, y in ((44, 60), (212, 60), (44, 196), (212, 196)):
-        c.circle(x - 4 if x > 100 else x + 0, y, 0, INK)
     for x, y in ((40, 56), (216, 56), (40, 200), (216, 200)):
         c.circle(x, y, 6, SILVER_D)
-    # planet with a ring
-    c.ellipse(128, 128, 84, 22, GOLD_D, rot=-18)
+    # planet with a ring: back half of the ring, the planet, then the front half
+    ring = ellipse_pts(128, 128, 84, 22, -18, n=72)
+    c.polyline(ring, 9, GOLD_D, closed=True)
     c.circle(128, 128, 42, (226, 120, 72))
-    c.ellipse(128, 118, 36, 10, (240, 156, 96), rot=-10)
-    c.ellipse(128, 140, 34, 8, (200, 98, 60), rot=-10)
-    # front half of the ring over the planet
-    c.fill([ellipse_pts(128, 128, 84, 22, -18)[:0] or
-            [p for p in ellipse_pts(128, 128, 84, 22, -18) if p[1] > 128 - (p[0] - 128) * 0.32]], GOLD)
+    c.ellipse(128, 116, 34, 9, (240, 156, 96), rot=-10)
+    c.ellipse(128, 142, 32, 7, (200, 98, 60), rot=-10)
+    c.polyline(ring[0:37], 9, GOLD)
     c.star(70, 84, 7, 3, STAR)
     c.star(190, 176, 6, 2.5, STAR)
     return c
@@ -459,7 +444,6 @@ def item12_shironeko():
     for side in (-1, 1):
         for dy in (-3, 4):
             c.line(128 + side * 16, 112 + dy * 0.3, 128 + side * 40, 106 + dy * 2, 2, grey, round_caps=False)
-    c.ring(128, 226, 66, 62, grey)
     return c
 
 
@@ -577,9 +561,6 @@ def bar_frame():
 
 def bar_empty():
     c = Canvas(128, 128)
-    for k in range(8):
-        x0 = 24 + (k % 4) * 22 if k < 4 else None
-        del x0
     c.rrect_outline(24, 24, 80, 80, 10, 5, (196, 196, 204))
     return c
 
@@ -609,9 +590,7 @@ def memo_paper(w, h):
     c.poly(paper, (252, 246, 222))
     c.poly([(w / 2 - 60 * k, 10 * k), (w / 2 + 56 * k, 4 * k), (w / 2 + 60 * k, 52 * k), (w / 2 - 56 * k, 58 * k)],
            (236, 220, 160, 220))
-    # a sketch of a key next to a box with an arrow between them
-    key = Canvas  # drawn in lines, as a hand sketch
-    del key
+    # a hand sketch of a key, an arrow and a box with a keyhole
     pen = (60, 70, 120)
     c.ring(130 * k, 200 * k, 44 * k, 26 * k, pen)
     c.line(170 * k, 200 * k, 290 * k, 200 * k, 12 * k, pen)
@@ -623,7 +602,7 @@ def memo_paper(w, h):
     c.star(110 * k, 330 * k, 30 * k, 12 * k, (226, 170, 40))
     # lines of scribbled writing
     for i in range(5):
-        y = (330 + i * 48) * k if i else 330 * k
+        y = (330 + i * 48) * k
         x0 = 170 * k if i == 0 else 80 * k
         x1 = (w - 80 * k) - (i * 37 % 90) * k
         pts = [(x0 + (x1 - x0) * t / 12, y + math.sin(t * 1.7 + i) * 6 * k) for t in range(13)]

@@ -21,7 +21,9 @@ void SetCanvasScale::OnCreate() {
     return;
   }
   const GetAspect ga(world().platform);
-  if (ga.CheckAspect34()) {
+  // Tested one class at a time in a fixed order (the classes do not overlap, so the
+  // order only matters to whoever adds one).
+  if (ga.CheckAspect34()) {  // NOLINT(bugprone-branch-clone)
     canvas->m_MatchWidthOrHeight = 1;
   } else if (ga.CheckAspect12() || ga.CheckAspect919()) {
     canvas->m_MatchWidthOrHeight = 0;

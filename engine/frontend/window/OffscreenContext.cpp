@@ -12,11 +12,12 @@ namespace eng {
 
 namespace {
 
-// EGL displays are process-wide and eglTerminate ends every context on them, so the
-// display is initialised once and terminated when the last context goes.
+// EGL displays are process-wide and eglTerminate ends every context on them. It also
+// unloads the Mesa driver, whose global allocations would then show up as leaks, so the
+// display is set up once and kept until the process exits.
 std::mutex gDisplayMutex;
 EGLDisplay gDisplay = EGL_NO_DISPLAY;
-int gDisplayUsers = 0;
+bool gDisplayTried = false;
 
 bool HasExtension(const char* list, std::string_view name) {
   if (!list) return false;
@@ -31,12 +32,7 @@ bool HasExtension(const char* list, std::string_view name) {
   return false;
 }
 
-EGLDisplay AcquireDisplay() {
-  std::lock_guard lock(gDisplayMutex);
-  if (gDisplayUsers > 0) {
-    ++gDisplayUsers;
-    return gDisplay;
-  }
+EGLDisplay OpenDisplay() {
   EGLDisplay display = EGL_NO_DISPLAY;
   const char* clientExt = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
   if (HasExtension(clientExt, "EGL_MESA_platform_surfaceless"))
@@ -53,18 +49,16 @@ EGLDisplay AcquireDisplay() {
       return EGL_NO_DISPLAY;
     }
   }
-  gDisplay = display;
-  gDisplayUsers = 1;
   return display;
 }
 
-void ReleaseDisplay() {
+EGLDisplay AcquireDisplay() {
   std::lock_guard lock(gDisplayMutex);
-  if (gDisplayUsers == 0) return;
-  if (--gDisplayUsers == 0) {
-    eglTerminate(gDisplay);
-    gDisplay = EGL_NO_DISPLAY;
+  if (!gDisplayTried) {
+    gDisplayTried = true;
+    gDisplay = OpenDisplay();
   }
+  return gDisplay;
 }
 
 EGLContext TryContext(EGLDisplay display, EGLenum api, const EGLint* contextAttribs, EGLint renderableBit) {
@@ -88,7 +82,6 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create() {
   if (display == EGL_NO_DISPLAY) return nullptr;
   if (!HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context")) {
     log::Error("offscreen GL: the EGL display cannot make a context current without a surface");
-    ReleaseDisplay();
     return nullptr;
   }
   const EGLint esAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
@@ -102,13 +95,11 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create() {
   }
   if (context == EGL_NO_CONTEXT) {
     log::Error("offscreen GL: no OpenGL ES 3.0 or OpenGL 3.3 context (0x{:x})", eglGetError());
-    ReleaseDisplay();
     return nullptr;
   }
   if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
     log::Error("offscreen GL: cannot make the context current (0x{:x})", eglGetError());
     eglDestroyContext(display, context);
-    ReleaseDisplay();
     return nullptr;
   }
   auto out = std::unique_ptr<OffscreenContext>(new OffscreenContext());
@@ -123,7 +114,6 @@ OffscreenContext::~OffscreenContext() {
   auto* context = static_cast<EGLContext>(context_);
   if (eglGetCurrentContext() == context) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(display, context);
-  ReleaseDisplay();
 }
 
 void OffscreenContext::MakeCurrent() {

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/Scheduler.h"
 #include "engine/Scene3D.h"
 #include "engine/TypeInfo.h"
 #include "engine/Ui.h"
@@ -27,8 +28,8 @@ namespace navtest {
 
 /// Records the messages the navigation code sends to its neighbours (the interface
 /// controller, gimmicks, configured receivers) into one shared list.
-class Probe : public eng::Component {
-  ENG_COMPONENT(Probe, eng::Component)
+class NavProbe : public eng::Component {
+  ENG_COMPONENT(NavProbe, eng::Component)
  public:
   static inline std::vector<std::string> heard;
   void DispLockImage(bool on) { heard.push_back(std::string("DispLockImage ") + (on ? "true" : "false")); }
@@ -44,10 +45,10 @@ class Probe : public eng::Component {
   }
 };
 
-inline const eng::TypeInfo& Probe::StaticType() {
-  static const eng::TypeInfo t = eng::MakeType<Probe>(
-      "Probe", {ENG_MSG(Probe, DispLockImage), ENG_MSG(Probe, DispMenu), ENG_MSG(Probe, StartCinema),
-                ENG_MSG(Probe, MoveEnd), ENG_MSG(Probe, Ping), ENG_MSG(Probe, Pong)});
+inline const eng::TypeInfo& NavProbe::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<NavProbe>(
+      "NavProbe", {ENG_MSG(NavProbe, DispLockImage), ENG_MSG(NavProbe, DispMenu), ENG_MSG(NavProbe, StartCinema),
+                ENG_MSG(NavProbe, MoveEnd), ENG_MSG(NavProbe, Ping), ENG_MSG(NavProbe, Pong)});
   return t;
 }
 
@@ -63,11 +64,11 @@ class NavFixture : public ::testing::Test {
     static bool registered = false;
     if (!registered) {
       game::RegisterGameTypes(eng::TypeRegistry::Global());
-      eng::TypeRegistry::Global().Add(Probe::StaticType());
+      eng::TypeRegistry::Global().Add(NavProbe::StaticType());
       registered = true;
     }
     game::ResetProcessState();
-    Probe::heard.clear();
+    NavProbe::heard.clear();
     dir_ = std::filesystem::temp_directory_path() /
            ("obs_nav_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -76,6 +77,9 @@ class NavFixture : public ::testing::Test {
     listener_ = eng::log::AddListener([this](eng::log::Level l, std::string_view s) {
       if (l == eng::log::Level::Error) errors_.emplace_back(s);
     });
+    // An empty camera table unless a test writes rows before its first screen starts
+    // (the table is read once and cached).
+    WriteCameraTable("");
     res_ = std::make_unique<eng::Resources>(dir_);
     world_ = std::make_unique<eng::World>(res_.get());
     world_->audio = &audio_;
@@ -103,10 +107,10 @@ class NavFixture : public ::testing::Test {
 
     eng::Object* ui = world_->CreateObject("UIController");
     ui->SetTag("UIController");
-    ui->AddComponent<Probe>();
+    ui->AddComponent<NavProbe>();
     eng::Object* rx = world_->CreateObject("Receiver");
     rx->SetTag("Receiver");
-    rx->AddComponent<Probe>();
+    rx->AddComponent<NavProbe>();
     Frames(1);
   }
 
