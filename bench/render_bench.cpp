@@ -123,9 +123,9 @@ void BuildRoom(eng::World& w) {
   auto* cv = canvas->AddComponent<eng::Canvas>();
   cv->m_ReferenceResolution = {1080, 1920};
   auto image = [&](eng::Object* o, Color c) { o->AddComponent<eng::Image>()->m_Color = c; };
-  image(UiRect(w, canvas, {0.5f, 1}, {0, -70}, {1080, 140}), {0, 0, 0, 0.45f});   // top bar
-  image(UiRect(w, canvas, {0.5f, 0}, {0, 110}, {1080, 220}), {0, 0, 0, 0.55f});   // item bar
-  for (int i = 0; i < 8; ++i) {  // 8 slot frames + 8 icons
+  image(UiRect(w, canvas, {0.5f, 1}, {0, -70}, {1080, 140}), {0, 0, 0, 0.45f});  // top bar
+  image(UiRect(w, canvas, {0.5f, 0}, {0, 110}, {1080, 220}), {0, 0, 0, 0.55f});  // item bar
+  for (int i = 0; i < 8; ++i) {                                                  // 8 slot frames + 8 icons
     const float x = -455.f + 130.f * static_cast<float>(i);
     image(UiRect(w, canvas, {0.5f, 0}, {x, 110}, {116, 116}), {1, 1, 1, 0.9f});
     auto* raw = UiRect(w, canvas, {0.5f, 0}, {x, 110}, {96, 96})->AddComponent<eng::RawImage>();
@@ -140,12 +140,13 @@ void BuildRoom(eng::World& w) {
   for (int i = 0; i < 8; ++i)  // hint marks over the room
     image(UiRect(w, canvas, {0.5f, 0.5f}, {-300.f + 85.f * static_cast<float>(i), 380}, {48, 48}),
           {1, 0.9f, 0.3f, 0.7f});
-  const char* texts[] = {"Observatory", "Room 3", "Items 5/16", "Hint", "Menu", "Look closer",
-                         "12:45",       "Save",   "Back",       "Next"};
+  const char* texts[] = {"Observatory", "Room 3", "Items 5/16", "Hint", "Menu",
+                         "Look closer", "12:45",  "Save",       "Back", "Next"};
   for (int i = 0; i < 10; ++i) {
-    eng::Object* o = UiRect(w, canvas, {0.5f, 1}, {i == 0 ? 0.f : -380.f + 190.f * static_cast<float>((i - 1) % 5),
-                                                    i == 0 ? -70.f : (i < 6 ? -190.f : -250.f)},
-                            {i == 0 ? 800.f : 180.f, i == 0 ? 100.f : 56.f});
+    eng::Object* o = UiRect(
+        w, canvas, {0.5f, 1},
+        {i == 0 ? 0.f : -380.f + 190.f * static_cast<float>((i - 1) % 5), i == 0 ? -70.f : (i < 6 ? -190.f : -250.f)},
+        {i == 0 ? 800.f : 180.f, i == 0 ? 100.f : 56.f});
     auto* t = o->AddComponent<eng::Text>();
     t->m_Text = texts[i];
     t->m_FontSize = i == 0 ? 64 : 34;

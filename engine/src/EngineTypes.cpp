@@ -1,5 +1,7 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/EffectPool.h"
+#include "engine/Particles.h"
 #include "engine/Scene3D.h"
 #include "engine/TypeInfo.h"
 #include "engine/Ui.h"
@@ -17,6 +19,9 @@ void RegisterEngineTypes(TypeRegistry& r) {
   r.Add(Camera::StaticType());
   r.Add(MeshRenderer::StaticType());
   r.Add(Light::StaticType());
+  r.Add(ParticleSystem::StaticType());
+  r.Add(EffectPoolSettings::StaticType());
+  r.Add(FxAutoDespawn::StaticType());
 }
 
 }  // namespace eng

@@ -1,10 +1,10 @@
 #include "engine/Png.h"
 
+#include <png.h>
+
 #include <cstring>
 #include <fstream>
 #include <system_error>
-
-#include <png.h>
 
 #include "engine/Log.h"
 
@@ -19,8 +19,8 @@ std::string_view Message(const png_image& image) { return image.message; }
 bool ValidPicture(const Picture& p) {
   if (p.empty()) return false;
   if (p.channels != 3 && p.channels != 4) return false;
-  const std::size_t need = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) *
-                           static_cast<std::size_t>(p.channels);
+  const std::size_t need =
+      static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * static_cast<std::size_t>(p.channels);
   return p.pixels.size() == need;
 }
 
@@ -28,8 +28,8 @@ bool ValidPicture(const Picture& p) {
 
 std::vector<std::uint8_t> Encode(const Picture& picture) {
   if (!ValidPicture(picture)) {
-    log::Error("PNG encode: picture {}x{} with {} channels and {} bytes is not a valid RGB/RGBA picture",
-               picture.width, picture.height, picture.channels, picture.pixels.size());
+    log::Error("PNG encode: picture {}x{} with {} channels and {} bytes is not a valid RGB/RGBA picture", picture.width,
+               picture.height, picture.channels, picture.pixels.size());
     return {};
   }
   png_image image;
@@ -71,8 +71,7 @@ std::optional<Picture> Decode(std::span<const std::uint8_t> bytes, std::string_v
   }
   if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(kMaxSide) ||
       image.height > static_cast<png_uint_32>(kMaxSide)) {
-    log::Warn("{}: PNG of {}x{} pixels is larger than {} a side; ignored", what, image.width, image.height,
-              kMaxSide);
+    log::Warn("{}: PNG of {}x{} pixels is larger than {} a side; ignored", what, image.width, image.height, kMaxSide);
     png_image_free(&image);
     return std::nullopt;
   }

@@ -4,6 +4,7 @@
 
 #include "engine/Assert.h"
 #include "engine/Component.h"
+#include "engine/EffectPool.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scheduler.h"
@@ -19,6 +20,7 @@ World::~World() {
   // objects), then every object.
   scheduler_.reset();
   tweens_.reset();
+  pools_.clear();
   for (auto& r : roots_) r->MarkDestroyed();
   roots_.clear();
   graveyard_.clear();

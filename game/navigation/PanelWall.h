@@ -32,14 +32,18 @@ class PanelWall : public eng::Component {
   eng::ObjectRef m_RightButtonObj;
   eng::ObjectRef m_BackButtonObj;
 
-  // --- copy of the current screen's MoveButtonInfo ------------------------------
+  // --- copy of the current screen's MoveButtonInfo (run time, not settings) -----
+  /// Arrow targets, 0 = arrow hidden. Reset to 0 on every screen change until the new screen reports.
   int m_LeftNo = 0;
   int m_RightNo = 0;
   int m_BackNo = 0;
+  /// Back goes to m_EventBackNo once event m_EventNo is set (before the back table is asked).
   bool m_OnEventBack = false;
   int m_EventNo = 0;
   int m_EventBackNo = 0;
+  /// Back uses the back-table entry of the current screen when there is one.
   bool m_OnBeforeBack = false;
+  /// Back also sends m_BackSendMessage (no argument) to the object tagged m_BackSendTag.
   bool m_OnBackSendMessage = false;
   std::string m_BackSendTag;
   std::string m_BackSendMessage;

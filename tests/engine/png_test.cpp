@@ -1,5 +1,8 @@
 #include "engine/Png.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -7,10 +10,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "engine/Log.h"
 
@@ -121,8 +120,8 @@ TEST(Png, TruncatedFileIsAbsent) {
   ASSERT_GT(whole.size(), 100u);
   // Cut in the signature, the header, the pixel data and the last pixel chunk's checksum.
   // (A cut in the end chunk alone loses no pixel and still decodes.)
-  for (std::size_t keep : {std::size_t{0}, std::size_t{5}, std::size_t{8}, std::size_t{20}, whole.size() / 2,
-                           whole.size() - 13}) {
+  for (std::size_t keep :
+       {std::size_t{0}, std::size_t{5}, std::size_t{8}, std::size_t{20}, whole.size() / 2, whole.size() - 13}) {
     SCOPED_TRACE(keep);
     LoggedProblems logged;
     const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(keep));

@@ -1,5 +1,5 @@
-#include "engine/frontend/Renderer.h"
-
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,9 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL2/SDL.h>
-#include <gtest/gtest.h>
-
 #include "engine/Log.h"
 #include "engine/Png.h"
 #include "engine/Resources.h"
@@ -23,6 +20,7 @@
 #include "engine/UiInput.h"
 #include "engine/World.h"
 #include "engine/frontend/Capture.h"
+#include "engine/frontend/Renderer.h"
 #include "engine/frontend/Window.h"
 
 namespace {
@@ -37,8 +35,9 @@ struct Rgb {
 
 // Pixel of a picture, x from the left and y from the top.
 Rgb At(const eng::Picture& p, int x, int y) {
-  const auto* px = p.pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
-                                      static_cast<std::size_t>(x)) * static_cast<std::size_t>(p.channels);
+  const auto* px = p.pixels.data() +
+                   (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) *
+                       static_cast<std::size_t>(p.channels);
   return {px[0], px[1], px[2]};
 }
 
@@ -150,7 +149,7 @@ TEST_F(RenderTest, CameraLooksAlongPlusZWithXRightAndYUp) {
   AddCamera({0, 0, -10}, kSky);
   AddPiece({3, 0, 0}, {1, 1, 1}, {1, 0, 0, 1});  // red to the right
   AddPiece({0, 5, 0}, {1, 1, 1}, {0, 1, 0, 1});  // green above
-  const eng::Picture f = Frame();  // no lights: drawn at full colour
+  const eng::Picture f = Frame();                // no lights: drawn at full colour
   auto find = [&](Rgb want) {
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x)
@@ -184,7 +183,7 @@ TEST_F(RenderTest, LetterboxBarsComeFromTheBackgroundCamera) {
   AddCamera({0, 0, 0}, {1, 0, 0, 1}, -99, {0, 0, 1, 1}, /*cullingMask=*/0);
   // In front of the background camera only, which must not draw it.
   AddPiece({0, 0, 10}, {8, 8, 1}, {1, 1, 1, 1});
-  renderer->Resize(108, 240);                       // the shape of 1080 x 2400
+  renderer->Resize(108, 240);  // the shape of 1080 x 2400
   const eng::Picture f = Frame();
   const Rgb red{255, 0, 0}, black{0, 0, 0};
   for (int y : {0, 5, 22}) EXPECT_TRUE(Near(At(f, 54, y), red, 1)) << "top row " << y << Str(At(f, 54, y));
@@ -462,11 +461,18 @@ TEST(WindowSize, ParsesTheSizeOption) {
     const char* text;
     std::optional<std::pair<int, int>> want;
   };
-  const Case cases[] = {{"540x960", std::pair{540, 960}},  {"1080X2400", std::pair{1080, 2400}},
-                        {"720\xc3\x97" "1280", std::pair{720, 1280}}, {"540", std::nullopt},
-                        {"x960", std::nullopt},            {"540x", std::nullopt},
-                        {"0x960", std::nullopt},           {"-5x10", std::nullopt},
-                        {"540x960x2", std::nullopt},       {"99999x10", std::nullopt},
+  const Case cases[] = {{"540x960", std::pair{540, 960}},
+                        {"1080X2400", std::pair{1080, 2400}},
+                        {"720\xc3\x97"
+                         "1280",
+                         std::pair{720, 1280}},
+                        {"540", std::nullopt},
+                        {"x960", std::nullopt},
+                        {"540x", std::nullopt},
+                        {"0x960", std::nullopt},
+                        {"-5x10", std::nullopt},
+                        {"540x960x2", std::nullopt},
+                        {"99999x10", std::nullopt},
                         {" 540x960", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(eng::Window::ParseSize(c.text), c.want) << c.text;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Log.h"
@@ -38,18 +37,24 @@ void Viewport(const Rect& v, int fw, int fh, CameraDraw& out) {
 TextStyle::Align HAlign(Text::Align a) {
   switch (a) {
     // Start rather than Left, so that right-to-left paragraphs begin at the right edge.
-    case Text::Align::Left: return TextStyle::Align::Start;
-    case Text::Align::Center: return TextStyle::Align::Center;
-    case Text::Align::Right: return TextStyle::Align::Right;
+    case Text::Align::Left:
+      return TextStyle::Align::Start;
+    case Text::Align::Center:
+      return TextStyle::Align::Center;
+    case Text::Align::Right:
+      return TextStyle::Align::Right;
   }
   return TextStyle::Align::Start;
 }
 
 TextStyle::VAlign VAlign(Text::VAlign a) {
   switch (a) {
-    case Text::VAlign::Top: return TextStyle::VAlign::Top;
-    case Text::VAlign::Middle: return TextStyle::VAlign::Middle;
-    case Text::VAlign::Bottom: return TextStyle::VAlign::Bottom;
+    case Text::VAlign::Top:
+      return TextStyle::VAlign::Top;
+    case Text::VAlign::Middle:
+      return TextStyle::VAlign::Middle;
+    case Text::VAlign::Bottom:
+      return TextStyle::VAlign::Bottom;
   }
   return TextStyle::VAlign::Top;
 }
@@ -107,7 +112,9 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
       lights.unlit = false;
       const Vec3 c = ToVec3(light->m_Color) * light->m_Intensity;
       switch (light->m_Type) {
-        case Light::Kind::Ambient: lights.ambient += c; break;
+        case Light::Kind::Ambient:
+          lights.ambient += c;
+          break;
         case Light::Kind::Directional:
           ++directionalSeen;
           if (lights.directionalCount < LightSet::kMaxDirectional) {
@@ -132,8 +139,8 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
   }
   if (!warnedLights_ && (directionalSeen > LightSet::kMaxDirectional || pointSeen > LightSet::kMaxPoint)) {
     warnedLights_ = true;
-    log::Warn("renderer: {} directional and {} point lights; only the first {} and {} light the room",
-              directionalSeen, pointSeen, LightSet::kMaxDirectional, LightSet::kMaxPoint);
+    log::Warn("renderer: {} directional and {} point lights; only the first {} and {} light the room", directionalSeen,
+              pointSeen, LightSet::kMaxDirectional, LightSet::kMaxPoint);
   }
 
   // --- cameras, in ascending depth (ties keep hierarchy order) -------------------------

@@ -3,11 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <glm/mat3x3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/mat3x3.hpp>
 
 #include "engine/Math.h"
 #include "engine/Object.h"

@@ -10,8 +10,8 @@ namespace eng {
 namespace {
 
 GLuint Compile(std::string_view name, GLenum stage, const char* body, bool desktopGl) {
-  const char* header = desktopGl ? "#version 330 core\n"
-                                 : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+  const char* header =
+      desktopGl ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
   const char* parts[] = {header, body};
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 2, parts, nullptr);

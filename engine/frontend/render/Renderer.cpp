@@ -1,10 +1,10 @@
 #include "engine/frontend/Renderer.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/Assert.h"
@@ -15,8 +15,8 @@
 #include "engine/frontend/Window.h"
 #include "render/DrawList.h"
 #include "render/GlProgram.h"
-#include "render/ShapeMesh.h"
 #include "render/Shaders.h"
+#include "render/ShapeMesh.h"
 #include "render/TextureCache.h"
 #include "window/OffscreenContext.h"
 
@@ -123,13 +123,15 @@ struct Renderer::Impl {
   }
 
   bool InitGl() {
+    log::Info("renderer: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     pieceProgram = GlProgram::Create("piece", shaders::kPieceVertex, shaders::kPieceFragment, desktop);
     uiProgram = GlProgram::Create("interface", shaders::kUiVertex, shaders::kUiFragment, desktop);
     if (!pieceProgram || !uiProgram) return false;
     const GlProgram& p = *pieceProgram;
-    pu = {p.Uniform("uModel"),    p.Uniform("uViewProjection"), p.Uniform("uNormalMatrix"), p.Uniform("uColor"),
-          p.Uniform("uEmission"), p.Uniform("uAmbient"),        p.Uniform("uUnlit"),        p.Uniform("uDirCount"),
-          p.Uniform("uDirTo"),    p.Uniform("uDirColor"),       p.Uniform("uPointCount"),   p.Uniform("uPointPos"),
+    pu = {p.Uniform("uModel"),      p.Uniform("uViewProjection"), p.Uniform("uNormalMatrix"), p.Uniform("uColor"),
+          p.Uniform("uEmission"),   p.Uniform("uAmbient"),        p.Uniform("uUnlit"),        p.Uniform("uDirCount"),
+          p.Uniform("uDirTo"),      p.Uniform("uDirColor"),       p.Uniform("uPointCount"),   p.Uniform("uPointPos"),
           p.Uniform("uPointColor"), p.Uniform("uPointRange")};
     const GlProgram& u = *uiProgram;
     uu = {u.Uniform("uRect"), u.Uniform("uScreen"), u.Uniform("uUv"), u.Uniform("uTexture"), u.Uniform("uTint")};
@@ -240,8 +242,11 @@ struct Renderer::Impl {
       Rect r = d.rect;
       const GlTexture* t = nullptr;
       switch (d.source) {
-        case UiDraw::Source::Color: break;
-        case UiDraw::Source::Sprite: t = textures.Sprite(*d.sprite, resources); break;
+        case UiDraw::Source::Color:
+          break;
+        case UiDraw::Source::Sprite:
+          t = textures.Sprite(*d.sprite, resources);
+          break;
         case UiDraw::Source::Picture:
         case UiDraw::Source::Text:
           // A picture that cannot be drawn shows nothing rather than a white block.
@@ -281,7 +286,11 @@ struct Renderer::Impl {
     glViewport(0, 0, width, height);
     // What no camera covers stays black rather than whatever the buffer held.
     glClearColor(0, 0, 0, 1);
-    glClearDepthf(1);
+    // glClearDepthf is ES (and GL 4.1); a 3.3 core context has only the double version.
+    if (desktop)
+      glClearDepth(1.0);
+    else
+      glClearDepthf(1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     glUseProgram(pieceProgram->id());
@@ -297,8 +306,11 @@ struct Renderer::Impl {
           glClearColor(cam.background.r, cam.background.g, cam.background.b, 1);
           glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
           break;
-        case Camera::ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case Camera::ClearFlags::Nothing: break;
+        case Camera::ClearFlags::Depth:
+          glClear(GL_DEPTH_BUFFER_BIT);
+          break;
+        case Camera::ClearFlags::Nothing:
+          break;
       }
       if (cam.opaque.empty() && cam.transparent.empty()) continue;
       glUniformMatrix4fv(pu.viewProjection, 1, GL_FALSE, glm::value_ptr(cam.viewProjection));
@@ -376,7 +388,8 @@ void Renderer::BuildDrawLists(World& world, Resources* resources) {
   Impl& m = *impl_;
   m.SyncWindowSize();
   m.resources = resources;
-  m.list.Build(world, [&m] { return m.TextEngine(); }, m.width, m.height);
+  m.list.Build(
+      world, [&m] { return m.TextEngine(); }, m.width, m.height);
 }
 
 void Renderer::Submit() { impl_->Submit(); }

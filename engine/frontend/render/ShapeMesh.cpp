@@ -1,7 +1,6 @@
 #include "render/ShapeMesh.h"
 
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 namespace eng {
@@ -59,8 +58,8 @@ void Box(Builder& b) {
 void Plane(Builder& b) {
   for (float sign : {1.f, -1.f}) {
     const Vec3 n(0, sign, 0);
-    const auto a = b.Vertex({-0.5f, 0, -0.5f}, n), bb = b.Vertex({0.5f, 0, -0.5f}, n),
-               c = b.Vertex({0.5f, 0, 0.5f}, n), d = b.Vertex({-0.5f, 0, 0.5f}, n);
+    const auto a = b.Vertex({-0.5f, 0, -0.5f}, n), bb = b.Vertex({0.5f, 0, -0.5f}, n), c = b.Vertex({0.5f, 0, 0.5f}, n),
+               d = b.Vertex({-0.5f, 0, 0.5f}, n);
     b.Quad(a, bb, c, d, n);
   }
 }
@@ -148,11 +147,21 @@ ShapeMesh BuildShapeMesh(MeshRenderer::Shape shape) {
   ShapeMesh mesh;
   Builder b(mesh);
   switch (shape) {
-    case MeshRenderer::Shape::Box: Box(b); break;
-    case MeshRenderer::Shape::Cylinder: Cylinder(b); break;
-    case MeshRenderer::Shape::Sphere: Sphere(b); break;
-    case MeshRenderer::Shape::Plane: Plane(b); break;
-    case MeshRenderer::Shape::Cone: Cone(b); break;
+    case MeshRenderer::Shape::Box:
+      Box(b);
+      break;
+    case MeshRenderer::Shape::Cylinder:
+      Cylinder(b);
+      break;
+    case MeshRenderer::Shape::Sphere:
+      Sphere(b);
+      break;
+    case MeshRenderer::Shape::Plane:
+      Plane(b);
+      break;
+    case MeshRenderer::Shape::Cone:
+      Cone(b);
+      break;
   }
   return mesh;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <epoxy/gl.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <epoxy/gl.h>
 
 #include "engine/Picture.h"
 

@@ -1,10 +1,11 @@
 #include "window/OffscreenContext.h"
 
+#include <epoxy/egl.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string_view>
-
-#include <epoxy/egl.h>
 
 #include "engine/Log.h"
 
@@ -77,6 +78,11 @@ EGLContext TryContext(EGLDisplay display, EGLenum api, const EGLint* contextAttr
 
 }  // namespace
 
+void OffscreenContext::KeepDriverLoaded() {
+  if (HasExtension(eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS), "EGL_MESA_platform_surfaceless"))
+    AcquireDisplay();
+}
+
 std::unique_ptr<OffscreenContext> OffscreenContext::Create() {
   EGLDisplay display = AcquireDisplay();
   if (display == EGL_NO_DISPLAY) return nullptr;
@@ -85,13 +91,18 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create() {
     return nullptr;
   }
   const EGLint esAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-  const EGLint glAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                              EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
-  bool desktop = false;
-  EGLContext context = TryContext(display, EGL_OPENGL_ES_API, esAttribs, EGL_OPENGL_ES3_BIT);
-  if (context == EGL_NO_CONTEXT) {
-    context = TryContext(display, EGL_OPENGL_API, glAttribs, EGL_OPENGL_BIT);
-    desktop = true;
+  const EGLint glAttribs[] = {
+      EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+      EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+  // OBS_OFFSCREEN_GL=desktop tries desktop GL first, to exercise that path on a machine
+  // that offers both.
+  const char* want = std::getenv("OBS_OFFSCREEN_GL");
+  bool desktop = want && std::string_view(want) == "desktop";
+  EGLContext context = EGL_NO_CONTEXT;
+  for (int attempt = 0; attempt < 2; ++attempt, desktop = !desktop) {
+    context = desktop ? TryContext(display, EGL_OPENGL_API, glAttribs, EGL_OPENGL_BIT)
+                      : TryContext(display, EGL_OPENGL_ES_API, esAttribs, EGL_OPENGL_ES3_BIT);
+    if (context != EGL_NO_CONTEXT) break;
   }
   if (context == EGL_NO_CONTEXT) {
     log::Error("offscreen GL: no OpenGL ES 3.0 or OpenGL 3.3 context (0x{:x})", eglGetError());

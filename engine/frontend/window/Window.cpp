@@ -1,12 +1,13 @@
 #include "engine/frontend/Window.h"
 
-#include <algorithm>
-#include <charconv>
-
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <charconv>
+
 #include "engine/Log.h"
+#include "window/OffscreenContext.h"
 
 namespace eng {
 
@@ -95,6 +96,7 @@ std::unique_ptr<Window> Window::Create(int width, int height, const char* title)
     return nullptr;
   }
   impl->desktop = epoxy_is_desktop_gl();
+  OffscreenContext::KeepDriverLoaded();
   SDL_GL_SetSwapInterval(1);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -122,7 +124,9 @@ bool Window::PollEvents(std::vector<InputEvent>& out) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: m.closed = true; break;
+      case SDL_QUIT:
+        m.closed = true;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) m.closed = true;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.push_back({InputEvent::Kind::Resize, m.DrawableSize()});
@@ -162,7 +166,8 @@ bool Window::PollEvents(std::vector<InputEvent>& out) {
         m.pointer = Pointer::None;
         out.push_back({InputEvent::Kind::Release, m.FromFinger(e.tfinger.x, e.tfinger.y)});
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return !m.closed;

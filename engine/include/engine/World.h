@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ class Tweens;
 class Platform;
 class AudioBackend;
 class SaveStore;
+class EffectPool;
 
 /// The live scene: root objects, the frame loop and the services that the frame
 /// loop drives (sequences, tweens, hand-offs). One World per running game.
@@ -61,6 +63,8 @@ class World {
   Tweens& tweens() { return *tweens_; }
   MainThreadQueue& mainThread() { return mainThread_; }
   const Clock& clock() const { return clock_; }
+  /// The effect pool of that name ("Effect"), made on first use; lives with the world.
+  EffectPool& pool(std::string_view name);
 
   /// Services the game reaches through the world; set by the app before start.
   Platform* platform = nullptr;
@@ -96,6 +100,7 @@ class World {
   MainThreadQueue mainThread_;
   Clock clock_;
   float fixedAccumulator_ = 0;
+  std::map<std::string, std::unique_ptr<EffectPool>, std::less<>> pools_;
   std::string pendingScene_;
   std::string sceneName_;
 };

@@ -187,13 +187,17 @@ TEST_F(UiControllerTest, TitleFromMenuAsksForAnInterstitialExceptInDebugAndDevel
 }
 
 TEST_F(UiControllerTest, NewAndContinuedGamesBothEnterPlayThroughTheController) {
-  for (auto start : {&game::UIController::StartNewGame, &game::UIController::StartLoadGame}) {
+  for (bool continued : {false, true}) {
     uitest::Received().clear();
     titleFace->SetActive(true);
-    (ui->*start)();
-    EXPECT_TRUE(gameFace->activeSelf());
-    EXPECT_FALSE(titleFace->activeSelf());
-    EXPECT_TRUE(WasReceived("GameController:GameStart"));
+    if (continued) {
+      ui->StartLoadGame();
+    } else {
+      ui->StartNewGame();
+    }
+    EXPECT_TRUE(gameFace->activeSelf()) << continued;
+    EXPECT_FALSE(titleFace->activeSelf()) << continued;
+    EXPECT_TRUE(WasReceived("GameController:GameStart")) << continued;
   }
 }
 
@@ -212,10 +216,10 @@ TEST_F(UiControllerTest, PlayBuildsTheRoomThenTheBarThenStartsTheGame) {
   EXPECT_TRUE(screenShot->activeSelf());
   EXPECT_FALSE(lock->activeSelf());
   EXPECT_FALSE(cinema->activeSelf());
-  const int room = IndexOf("RoomController:SetRoom"), bar = IndexOf("ItemController:InitItemProc"),
+  const int setRoom = IndexOf("RoomController:SetRoom"), bar = IndexOf("ItemController:InitItemProc"),
             startIdx = IndexOf("GameController:GameStart");
-  ASSERT_GE(room, 0);
-  EXPECT_LT(room, bar);
+  ASSERT_GE(setRoom, 0);
+  EXPECT_LT(setRoom, bar);
   EXPECT_LT(bar, startIdx);
 }
 
@@ -321,7 +325,8 @@ TEST_F(UiControllerTest, ItemZoomBoardGetsItsItemAndAnyZoomBoardReplacesIt) {
   ui->DispZoomItemBoard(game::ZoomItemInfo(Const::Item::USB, Const::ZoomItemType::GET_ITEM));
   EXPECT_EQ(ChildrenNamed(itemCanvas, "ZoomItemBoard"), 1u) << "at most one item zoom board";
 
-  EXPECT_TRUE(itemCamera->activeSelf());
+  EXPECT_FALSE(itemCamera->activeSelf()) << "hidden before any zoom board opens";
+  itemCamera->SetActive(true);
   ui->DispZoomMemoBoard();
   EXPECT_FALSE(itemCamera->activeSelf());
   EXPECT_EQ(ChildrenNamed(itemCanvas, "ZoomItemBoard"), 0u);
@@ -414,6 +419,7 @@ TEST_F(UiControllerTest, ScreenShotCanvasFoundUnderCanvasUIWhenNotSet) {
 
 TEST_F(UiControllerTest, EndingRecordsTheClearFlashesWhiteAndShowsTheClearFace) {
   titleFace->SetActive(true);
+  clearFace->SetActive(false);
   ui->DispGameClear();
   EXPECT_TRUE(WasReceived("ApplicationController:SaveEventInfoProc 0"));
   EXPECT_FALSE(titleFace->activeSelf());

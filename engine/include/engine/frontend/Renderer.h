@@ -34,7 +34,10 @@ struct RenderStats {
 /// and the emission colour when the material's "_EMISSION" keyword is on. A world with
 /// no enabled light at all is drawn at full colour rather than black. Colours are used
 /// as they are (no sRGB conversion); interface pictures blend with their alpha.
-/// Plane pieces are visible from both sides.
+/// Plane pieces are visible from both sides. The projection takes the shape of the
+/// camera's viewport in pixels (Camera::aspect is not read). An Image whose sprite is
+/// missing or unreadable draws its plain colour (warned once); a RawImage without a
+/// picture draws its colour, one whose picture is inconsistent draws nothing.
 ///
 /// Use from the thread that created it; GL state is its own between Render calls.
 class Renderer {
