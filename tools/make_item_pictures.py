@@ -23,8 +23,11 @@ SS = 3  # supersampling per axis: shapes are filled at 3x and averaged down
 # Canvas: RGBA, shapes filled with the even-odd rule on a supersampled grid.
 
 class Canvas:
-    def __init__(self, w, h):
+    def __init__(self, w, h, unit=1.0):
+        """A w x h picture; drawing coordinates are multiplied by `unit`, so a drawing
+        made for one size can be rendered larger (sharper when shown large)."""
         self.w, self.h = w, h
+        self.unit = unit
         self.W, self.H = w * SS, h * SS
         self.px = bytearray(self.W * self.H * 4)
 
@@ -36,6 +39,7 @@ class Canvas:
             contours = [contours]
         r, g, b = color[0], color[1], color[2]
         a = color[3] if len(color) > 3 else 255
+        k = SS * self.unit
         edges = []
         for pts in contours:
             n = len(pts)
@@ -44,7 +48,7 @@ class Canvas:
                 x1, y1 = pts[(i + 1) % n]
                 if y0 == y1:
                     continue
-                edges.append((x0 * SS, y0 * SS, x1 * SS, y1 * SS))
+                edges.append((x0 * k, y0 * k, x1 * k, y1 * k))
         if not edges:
             return
         ymin = max(0, int(min(min(e[1], e[3]) for e in edges)))
@@ -277,7 +281,8 @@ def key_shape(c, bow_cx, bow_cy, bow_r, shaft_end_x, fill, dark, light, bow="rin
 
 
 def item0_last_key():
-    c = Canvas(S, S)
+    # Drawn at twice the size: the zoom board shows a close-up of its bow.
+    c = Canvas(2 * S, 2 * S, unit=2.0)
     # A large antique key. The bow carries an engraving of a crescent and three
     # stars, which the zoom board's close-up shows.
     key_shape(c, 80, 140, 54, 226, GOLD, GOLD_D, GOLD_L)

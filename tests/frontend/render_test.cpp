@@ -62,8 +62,16 @@ constexpr int kW = 90, kH = 160;
 class RenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // GL errors and shader failures are logged as errors; none may happen in any scene.
+    errorLog_ = eng::log::AddListener([this](eng::log::Level level, std::string_view text) {
+      if (level == eng::log::Level::Error) errors_.emplace_back(text);
+    });
     renderer = eng::Renderer::CreateOffscreen(kW, kH);
     ASSERT_NE(renderer, nullptr) << "no offscreen GL (EGL surfaceless with Mesa llvmpipe is expected)";
+  }
+  void TearDown() override {
+    eng::log::RemoveListener(errorLog_);
+    for (const std::string& e : errors_) ADD_FAILURE() << e;
   }
 
   eng::Camera* AddCamera(Vec3 position, Color background, float depth = 0, eng::Rect viewport = {0, 0, 1, 1},
@@ -123,6 +131,10 @@ class RenderTest : public ::testing::Test {
 
   eng::World world;
   std::unique_ptr<eng::Renderer> renderer;
+
+ private:
+  int errorLog_ = 0;
+  std::vector<std::string> errors_;
 };
 
 const Color kSky{0.1f, 0.2f, 0.4f, 1};
@@ -282,7 +294,10 @@ class RenderWithContent : public RenderTest {
     fs::create_directories(root / "Pictures");
     resources = std::make_unique<eng::Resources>(root);
   }
-  void TearDown() override { fs::remove_all(root); }
+  void TearDown() override {
+    fs::remove_all(root);
+    RenderTest::TearDown();
+  }
 
   fs::path root;
   std::unique_ptr<eng::Resources> resources;
