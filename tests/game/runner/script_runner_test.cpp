@@ -1,0 +1,74 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/runner/ScriptRunner.h"
+
+namespace {
+
+class ScriptRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    save_ = std::filesystem::temp_directory_path() /
+            ("obs_runner_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(save_);
+    std::filesystem::create_directories(save_);
+  }
+  void TearDown() override { std::filesystem::remove_all(save_); }
+  int Run(const std::string& text, std::filesystem::path content = OBS_CONTENT_DIR) {
+    game::RunnerOptions o;
+    o.contentDir = std::move(content);
+    o.saveDir = save_;
+    game::ScriptRunner runner(o);
+    ::testing::internal::CaptureStderr();
+    const int rc = runner.RunText(text, "t.obs");
+    err_ = ::testing::internal::GetCapturedStderr();
+    return rc;
+  }
+  std::filesystem::path save_;
+  std::string err_;
+};
+
+TEST_F(ScriptRunnerTest, PassingChecksExitZero) {
+  EXPECT_EQ(Run("# a comment\nstart\nexpect screen 0\nexpect state itemTBL[3] 99\nexpect store VersionNo 1\n"), 0)
+      << err_;
+}
+
+TEST_F(ScriptRunnerTest, FailuresNameTheLineTheCommandAndWhatWasFound) {
+  struct Case {
+    const char* script;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"start\n\nexpect screen 7\n", "t.obs:3: expect screen 7"},
+      {"start\nexpect screen 7\n", "found: 0"},
+      {"frobnicate\n", "t.obs:1: frobnicate"},
+      {"wait 1\n", "not running"},
+      {"start\nscreen 10 10\n", "set-up command"},
+      {"start\nexpect state noSuchField 1\n", "no state field"},
+      {"start\ntap /CanvasUI/Nope\n", "no object at /CanvasUI/Nope"},
+      {"start\nexpect event 500 set\n", "no event 500"},
+      {"start\nsend PanelWall OnScreenButton int x\n", "not a 32-bit integer"},
+      {"start\nexpect log no line will ever say this\n", "found: no line"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.script), 1) << c.script;
+    EXPECT_NE(err_.find(c.expected), std::string::npos) << c.script << "\n" << err_;
+  }
+}
+
+TEST_F(ScriptRunnerTest, BrokenContentStopsTheGameAtStart) {
+  const auto content = save_ / "content";
+  std::filesystem::create_directories(content / "Scenes");
+  std::ofstream(content / "Scenes/loading.json") << R"({"children":[{"name":"X","components":[{"type":"NoSuchType"}]}]})";
+  EXPECT_EQ(Run("start\n", content), 1);
+  EXPECT_NE(err_.find("content is broken"), std::string::npos) << err_;
+}
+
+TEST_F(ScriptRunnerTest, StoreSetBeforeStartReachesTheGame) {
+  EXPECT_EQ(Run("store set Item1 int 8\nstart\nexpect slot 0 8\nexpect slot 1 99\n"), 0) << err_;
+}
+
+}  // namespace
