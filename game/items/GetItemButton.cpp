@@ -1,6 +1,8 @@
 #include "game/items/GetItemButton.h"
 
 #include "engine/Fields.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
 #include "game/core/Const.h"
 #include "game/items/ItemCommon.h"
 
@@ -21,6 +23,10 @@ const eng::TypeInfo& GetItemButton::StaticType() {
 
 void GetItemButton::OnGetItemButton() {
   if (items::MoveLocked()) return;
+  if (!items::IsItemIndex(m_ItemNo)) {
+    eng::log::Error("content error: {}: GetItemButton gives no item number ({})", object().Path(), m_ItemNo);
+    return;
+  }
   if (items::ItemState(m_ItemNo) != Const::ItemInfo::NO_ITEM) return;
   if (m_OnUseItem && !items::IsSelected(m_UseItemNo)) return;
   if (m_OnEndEvent && !items::IsEventSet(m_EndEventNo)) return;

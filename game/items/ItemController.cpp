@@ -39,7 +39,7 @@ const eng::TypeInfo& ItemController::StaticType() {
       },
       {ENG_FIELD(IC, m_GrpItemSlotObj), ENG_FIELD(IC, m_ArrowObj), ENG_FIELD(IC, m_ItemCellPrefab),
        ENG_FIELD(IC, m_ItemCellContentObj), ENG_FIELD(IC, m_ItemScrollViewRT), ENG_FIELD(IC, m_ItemSprite),
-       ENG_FIELD(IC, m_GetItemSound)});
+       ENG_FIELD(IC, m_AudioSource)});
   return t;
 }
 
@@ -147,7 +147,7 @@ void ItemController::GetItem(int item) {
   }
   if (AC::soundOn != Const::Sound::SOUND_OFF && world().audio && audioSource_ != 0) {
     world().audio->SetSourceVolume(audioSource_, AC::effectVolume);
-    world().audio->PlaySource(audioSource_, m_GetItemSound.path, false);
+    world().audio->PlaySource(audioSource_, m_AudioSource.path, false);
   }
   SendTag("RoomController", "UnDispGetItemObj", eng::Arg(item));
   GetItemProc(item);

@@ -45,8 +45,9 @@ class ItemController : public eng::Component {
   /// Item pictures by item number; padded to kItemSpriteCount entries when created.
   /// An empty entry shows the cell's m_EmptyImage.
   std::vector<eng::PictureRef> m_ItemSprite;
-  /// Clip of the pickup sound, played on the controller's own sound source.
-  eng::SoundRef m_GetItemSound;
+  /// The pickup sound, played on the controller's own sound source (made when the
+  /// component is created) at effectVolume unless sound is off. Empty plays nothing.
+  eng::SoundRef m_AudioSource;
 
   /// The controller of the running scene (by its tag), or nullptr.
   static ItemController* Find(const eng::World& world);

@@ -21,9 +21,9 @@ struct ZoomItemInfo;
 /// a message without argument. It keeps no game state, only scene references, plus
 /// the game's web addresses (settings read by the buttons that open them).
 ///
-/// Every reference may be left unset in content: an operation that needs a missing
-/// one logs it and skips that step. Boards are created from their templates and run
-/// and destroy themselves.
+/// Every reference may be left unset in content: a step that needs a missing one is
+/// skipped (a board without template or parent is also logged). Boards are created
+/// from their templates and run and destroy themselves.
 class UIController : public eng::Component {
   ENG_COMPONENT(UIController, eng::Component)
  public:

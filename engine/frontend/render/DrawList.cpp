@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Log.h"
+#include "engine/Particles.h"
 #include "engine/Ui.h"
 #include "engine/UiInput.h"
 #include "engine/World.h"
@@ -61,6 +63,27 @@ TextStyle::VAlign VAlign(Text::VAlign a) {
 
 // Scale an interface object inherits from its own and its parents' local scales below the
 // canvas, as ScreenRect applies it to the rectangle; letters follow it too.
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Appends the system's drawable particles as one batch; none, no batch.
+void AddParticles(const ParticleSystem& ps, std::vector<ParticleVertex>& out, std::vector<ParticleBatch>& batches) {
+  ParticleBatch batch;
+  batch.first = static_cast<std::uint32_t>(out.size());
+  Vec3 sum{0};
+  for (const ParticleSystem::Particle& p : ps.particles()) {
+    const Color c = ps.ColorOf(p);
+    const float size = ps.SizeOf(p);
+    // Invisible ones cost a quad each for nothing; a non-finite one would smear the sums.
+    if (!(size > 0) || !(c.a > 0) || !std::isfinite(size) || !Finite(p.position)) continue;
+    out.push_back({p.position, size, ToVec4(c)});
+    sum += p.position;
+  }
+  batch.count = static_cast<std::uint32_t>(out.size()) - batch.first;
+  if (batch.count == 0) return;
+  batch.centre = sum / static_cast<float>(batch.count);
+  batches.push_back(batch);
+}
+
 float InterfaceScale(const Object& obj) {
   float s = 1;
   for (const Object* o = &obj; o && !o->GetComponent<Canvas>(); o = o->parent()) s *= o->localScale().y;
@@ -73,6 +96,8 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
   width = fw;
   height = fh;
   pieces.clear();
+  particles.clear();
+  particleBatches.clear();
   cameras.clear();
   ui.clear();
   lights = LightSet{};
@@ -107,6 +132,12 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
       p.mirrored = det < 0;
       // A piece squashed to nothing in any direction has no normal matrix worth using.
       if (std::abs(det) > 1e-12f) pieces.push_back(p);
+    }
+    // An object may carry several systems (a flash and its sparks); each is its own batch.
+    for (std::size_t c = 0; c < obj->componentCount(); ++c) {
+      const Component* comp = obj->component(c);
+      if (comp->enabledState && comp->type().IsA(ParticleSystem::StaticType()))
+        AddParticles(static_cast<const ParticleSystem&>(*comp), particles, particleBatches);
     }
     if (const auto* light = obj->GetComponent<Light>(); light && light->m_Enabled) {
       lights.unlit = false;
@@ -146,6 +177,8 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
   // --- cameras, in ascending depth (ties keep hierarchy order) -------------------------
   std::stable_sort(cams.begin(), cams.end(),
                    [](const CameraItem& a, const CameraItem& b) { return a.camera->m_Depth < b.camera->m_Depth; });
+  // Where the last camera that draws pieces stands, for ordering particles inside batches.
+  std::optional<std::pair<Vec3, Vec3>> particleEye;
   for (const CameraItem& item : cams) {
     const Camera& cam = *item.camera;
     CameraDraw cd;
@@ -159,22 +192,41 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
       const Vec3 forward = glm::normalize(Vec3(item.world * Vec4(0, 0, 1, 0)));
       const Vec3 up = glm::normalize(Vec3(item.world * Vec4(0, 1, 0, 0)));
       const Mat4 view = glm::lookAtLH(pos, pos + forward, up);
+      // The same axes as the view matrix, so billboards lie in the screen plane.
+      cd.right = glm::normalize(glm::cross(up, forward));
+      cd.up = glm::cross(forward, cd.right);
       const float aspect = static_cast<float>(cd.w) / static_cast<float>(cd.h);
       const float fov = glm::radians(std::clamp(cam.m_FieldOfView, 1.f, 179.f));
       const float nearClip = std::max(cam.m_NearClip, 1e-4f);
       const float farClip = std::max(cam.m_FarClip, nearClip * 1.001f);
       cd.viewProjection = glm::perspectiveLH_NO(fov, aspect, nearClip, farClip) * view;
-      std::vector<std::pair<float, std::uint32_t>> far;
+      std::vector<std::pair<float, TransparentDraw>> far;
       for (std::uint32_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].transparent)
-          far.emplace_back(glm::dot(pieces[i].centre - pos, forward), i);
+          far.emplace_back(glm::dot(pieces[i].centre - pos, forward), TransparentDraw{TransparentDraw::Kind::Piece, i});
         else
           cd.opaque.push_back(i);
       }
+      for (std::uint32_t i = 0; i < particleBatches.size(); ++i)
+        far.emplace_back(glm::dot(particleBatches[i].centre - pos, forward),
+                         TransparentDraw{TransparentDraw::Kind::Particles, i});
       std::stable_sort(far.begin(), far.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-      for (auto& [d, i] : far) cd.transparent.push_back(i);
+      for (auto& [d, t] : far) cd.transparent.push_back(t);
+      particleEye = std::pair{pos, forward};
     }
     cameras.push_back(std::move(cd));
+  }
+  // One shared buffer serves every camera, so particles can be in one order only; the
+  // last camera that draws pieces is the room's in the usual set-up.
+  if (particleEye) {
+    const auto [eye, forward] = *particleEye;
+    for (const ParticleBatch& b : particleBatches) {
+      const auto begin = particles.begin() + static_cast<std::ptrdiff_t>(b.first);
+      std::stable_sort(begin, begin + static_cast<std::ptrdiff_t>(b.count),
+                       [eye, forward](const ParticleVertex& a, const ParticleVertex& c) {
+                         return glm::dot(a.position - eye, forward) > glm::dot(c.position - eye, forward);
+                       });
+    }
   }
 
   // --- the interface --------------------------------------------------------------------

@@ -33,6 +33,31 @@ struct PieceDraw {
   bool mirrored = false;
 };
 
+/// One particle as the billboard shader takes it (one instance of a quad): world-space
+/// centre, diameter in scene units, straight-alpha colour. Laid out for the GL buffer.
+struct ParticleVertex {
+  Vec3 position{0};
+  float size = 0;
+  Vec4 color{1};
+};
+static_assert(sizeof(ParticleVertex) == 8 * sizeof(float), "ParticleVertex is uploaded as it is");
+
+/// One particle system's live particles: a run of FrameDrawList::particles, drawn with one call.
+struct ParticleBatch {
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+  /// Mean particle position (world space); sorts the batch among transparent pieces.
+  Vec3 centre{0};
+};
+
+/// One entry of a camera's transparent pass: a room piece or a particle batch.
+struct TransparentDraw {
+  enum class Kind : std::uint8_t { Piece, Particles };
+  Kind kind = Kind::Piece;
+  /// Index into FrameDrawList::pieces or FrameDrawList::particleBatches.
+  std::uint32_t index = 0;
+};
+
 /// Frame-wide light sums; the shader takes at most these many of each kind.
 struct LightSet {
   static constexpr int kMaxDirectional = 4;
@@ -57,9 +82,13 @@ struct CameraDraw {
   Camera::ClearFlags clear = Camera::ClearFlags::SolidColor;
   Color background{0, 0, 0, 1};
   Mat4 viewProjection{1};
-  /// Indices into FrameDrawList::pieces: opaque in any order, transparent back to front.
+  /// The camera's unit axes in world space (screen right and up), for billboards.
+  Vec3 right{1, 0, 0};
+  Vec3 up{0, 1, 0};
+  /// Indices into FrameDrawList::pieces, in any order.
   std::vector<std::uint32_t> opaque;
-  std::vector<std::uint32_t> transparent;
+  /// Transparent pieces and particle batches, back to front.
+  std::vector<TransparentDraw> transparent;
 };
 
 /// One interface rectangle; drawn in list order over the whole frame.
@@ -81,6 +110,11 @@ struct UiDraw {
 struct FrameDrawList {
   int width = 0, height = 0;
   std::vector<PieceDraw> pieces;
+  /// Live particles of every active, enabled particle system, batch after batch. Within a
+  /// batch they run back to front for the last camera that draws pieces (the room camera
+  /// in the usual set-up); other cameras see them in that same order.
+  std::vector<ParticleVertex> particles;
+  std::vector<ParticleBatch> particleBatches;
   LightSet lights;
   std::vector<CameraDraw> cameras;
   std::vector<UiDraw> ui;

@@ -41,6 +41,10 @@ struct UiUniforms {
   GLint rect, screen, uv, texture, tint;
 };
 
+struct ParticleUniforms {
+  GLint viewProjection, right, up;
+};
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -51,12 +55,15 @@ struct Renderer::Impl {
   int width = 0, height = 0;
 
   GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
-  std::unique_ptr<GlProgram> pieceProgram, uiProgram;
+  std::unique_ptr<GlProgram> pieceProgram, uiProgram, particleProgram;
   PieceUniforms pu{};
   UiUniforms uu{};
+  ParticleUniforms ptu{};
   GLuint meshVao = 0, meshVbo = 0, meshIbo = 0;
   std::array<MeshRange, kShapeCount> ranges{};
   GLuint quadVao = 0, quadVbo = 0;
+  // The quad's corners plus one instance per particle from the per-frame buffer.
+  GLuint particleVao = 0, particleVbo = 0;
   TextureCache textures;
 
   FrameDrawList list;
@@ -72,10 +79,11 @@ struct Renderer::Impl {
     textures.Clear();
     pieceProgram.reset();
     uiProgram.reset();
-    GLuint buffers[] = {meshVbo, meshIbo, quadVbo};
-    glDeleteBuffers(3, buffers);
-    GLuint arrays[] = {meshVao, quadVao};
-    glDeleteVertexArrays(2, arrays);
+    particleProgram.reset();
+    GLuint buffers[] = {meshVbo, meshIbo, quadVbo, particleVbo};
+    glDeleteBuffers(4, buffers);
+    GLuint arrays[] = {meshVao, quadVao, particleVao};
+    glDeleteVertexArrays(3, arrays);
     DeleteFramebuffer();
   }
 
@@ -127,7 +135,9 @@ struct Renderer::Impl {
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     pieceProgram = GlProgram::Create("piece", shaders::kPieceVertex, shaders::kPieceFragment, desktop);
     uiProgram = GlProgram::Create("interface", shaders::kUiVertex, shaders::kUiFragment, desktop);
-    if (!pieceProgram || !uiProgram) return false;
+    particleProgram =
+        GlProgram::Create("particles", shaders::kParticleVertex, shaders::kParticleFragment, desktop);
+    if (!pieceProgram || !uiProgram || !particleProgram) return false;
     const GlProgram& p = *pieceProgram;
     pu = {p.Uniform("uModel"),      p.Uniform("uViewProjection"), p.Uniform("uNormalMatrix"), p.Uniform("uColor"),
           p.Uniform("uEmission"),   p.Uniform("uAmbient"),        p.Uniform("uUnlit"),        p.Uniform("uDirCount"),
@@ -135,6 +145,8 @@ struct Renderer::Impl {
           p.Uniform("uPointColor"), p.Uniform("uPointRange")};
     const GlProgram& u = *uiProgram;
     uu = {u.Uniform("uRect"), u.Uniform("uScreen"), u.Uniform("uUv"), u.Uniform("uTexture"), u.Uniform("uTint")};
+    const GlProgram& pt = *particleProgram;
+    ptu = {pt.Uniform("uViewProjection"), pt.Uniform("uRight"), pt.Uniform("uUp")};
 
     // Every shape in one buffer pair, built once; indices already offset per shape.
     std::vector<ShapeVertex> vertices;
@@ -173,6 +185,18 @@ struct Renderer::Impl {
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+
+    glGenVertexArrays(1, &particleVao);
+    glBindVertexArray(particleVao);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);  // quadVbo is still bound
+    glGenBuffers(1, &particleVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+    glEnableVertexAttribArray(1);
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribDivisor(2, 1);
+    PointParticleAttributes(0);
     glBindVertexArray(0);
     return true;
   }
@@ -193,21 +217,79 @@ struct Renderer::Impl {
     return ownText.get();
   }
 
-  void DrawPieces(const std::vector<std::uint32_t>& which) {
-    for (std::uint32_t i : which) {
-      const PieceDraw& p = list.pieces[i];
-      // Cameras look along +Z (a left-handed view), which turns outward faces clockwise
-      // on screen; a mirrored piece turns them back.
-      glFrontFace(p.mirrored ? GL_CCW : GL_CW);
-      glUniformMatrix4fv(pu.model, 1, GL_FALSE, glm::value_ptr(p.model));
-      glUniformMatrix3fv(pu.normalMatrix, 1, GL_FALSE, glm::value_ptr(p.normalMatrix));
-      glUniform4fv(pu.color, 1, glm::value_ptr(p.color));
-      glUniform3fv(pu.emission, 1, glm::value_ptr(p.emission));
-      const MeshRange& r = ranges[static_cast<std::size_t>(p.shape)];
-      glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(r.offsetBytes));
+  void DrawPiece(const PieceDraw& p) {
+    // Cameras look along +Z (a left-handed view), which turns outward faces clockwise
+    // on screen; a mirrored piece turns them back.
+    glFrontFace(p.mirrored ? GL_CCW : GL_CW);
+    glUniformMatrix4fv(pu.model, 1, GL_FALSE, glm::value_ptr(p.model));
+    glUniformMatrix3fv(pu.normalMatrix, 1, GL_FALSE, glm::value_ptr(p.normalMatrix));
+    glUniform4fv(pu.color, 1, glm::value_ptr(p.color));
+    glUniform3fv(pu.emission, 1, glm::value_ptr(p.emission));
+    const MeshRange& r = ranges[static_cast<std::size_t>(p.shape)];
+    glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(r.offsetBytes));
+    ++stats.drawCalls;
+    ++stats.pieces;
+  }
+
+  // Points the instance attributes of particleVao at the particle `first` of the frame's
+  // buffer (ES 3.0 has no base instance); particleVao and particleVbo must be bound.
+  static void PointParticleAttributes(std::uint32_t first) {
+    constexpr auto stride = static_cast<GLsizei>(sizeof(ParticleVertex));
+    const std::size_t base = std::size_t{first} * sizeof(ParticleVertex);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(ParticleVertex, position)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(ParticleVertex, color)));
+  }
+
+  // Opaque pieces are drawn, depth written; the transparent list follows it, switching
+  // between the piece and particle programs as the sorted order asks.
+  void DrawCamera(const CameraDraw& cam) {
+    glUseProgram(pieceProgram->id());
+    glBindVertexArray(meshVao);
+    glUniformMatrix4fv(pu.viewProjection, 1, GL_FALSE, glm::value_ptr(cam.viewProjection));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    for (std::uint32_t i : cam.opaque) DrawPiece(list.pieces[i]);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    bool onPieces = true, particleCamera = false;
+    for (const TransparentDraw& t : cam.transparent) {
+      if (t.kind == TransparentDraw::Kind::Piece) {
+        if (!onPieces) {
+          glUseProgram(pieceProgram->id());
+          glBindVertexArray(meshVao);
+          glEnable(GL_CULL_FACE);
+          onPieces = true;
+        }
+        DrawPiece(list.pieces[t.index]);
+        continue;
+      }
+      if (onPieces) {
+        glUseProgram(particleProgram->id());
+        glBindVertexArray(particleVao);
+        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+        // A billboard's winding depends on which way its axes happen to turn; no culling.
+        glDisable(GL_CULL_FACE);
+        onPieces = false;
+        if (!particleCamera) {
+          glUniformMatrix4fv(ptu.viewProjection, 1, GL_FALSE, glm::value_ptr(cam.viewProjection));
+          glUniform3fv(ptu.right, 1, glm::value_ptr(cam.right));
+          glUniform3fv(ptu.up, 1, glm::value_ptr(cam.up));
+          particleCamera = true;
+        }
+      }
+      const ParticleBatch& b = list.particleBatches[t.index];
+      PointParticleAttributes(b.first);
+      glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(b.count));
       ++stats.drawCalls;
-      ++stats.pieces;
+      stats.particles += static_cast<int>(b.count);
     }
+    glDepthMask(GL_TRUE);
   }
 
   void SetLightUniforms() {
@@ -295,7 +377,13 @@ struct Renderer::Impl {
 
     glUseProgram(pieceProgram->id());
     SetLightUniforms();
-    glBindVertexArray(meshVao);
+    if (!list.particles.empty()) {
+      // One upload for the frame; a fresh store each time lets the driver keep the last
+      // frame's copy for the GPU while this one is written.
+      glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.particles.size() * sizeof(ParticleVertex)),
+                   list.particles.data(), GL_STREAM_DRAW);
+    }
     for (const CameraDraw& cam : list.cameras) {
       glViewport(cam.x, cam.y, cam.w, cam.h);
       glScissor(cam.x, cam.y, cam.w, cam.h);
@@ -313,18 +401,7 @@ struct Renderer::Impl {
           break;
       }
       if (cam.opaque.empty() && cam.transparent.empty()) continue;
-      glUniformMatrix4fv(pu.viewProjection, 1, GL_FALSE, glm::value_ptr(cam.viewProjection));
-      glEnable(GL_DEPTH_TEST);
-      glDepthFunc(GL_LEQUAL);
-      glEnable(GL_CULL_FACE);
-      glCullFace(GL_BACK);
-      glDisable(GL_BLEND);
-      DrawPieces(cam.opaque);
-      glEnable(GL_BLEND);
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      glDepthMask(GL_FALSE);
-      DrawPieces(cam.transparent);
-      glDepthMask(GL_TRUE);
+      DrawCamera(cam);
     }
     glBindVertexArray(0);
     DrawInterface();

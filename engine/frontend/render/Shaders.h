@@ -78,4 +78,35 @@ void main() {
 }
 )";
 
+// Particles: one quad per instance, spread along the camera's right and up axes so that
+// it always faces the screen; unlit, its colour as the system gives it.
+inline constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreSize;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vOffset;
+out vec4 vColor;
+void main() {
+  vOffset = aCorner * 2.0 - 1.0;
+  vec3 world = aCentreSize.xyz + (uRight * vOffset.x + uUp * vOffset.y) * (0.5 * aCentreSize.w);
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+// A round spot: full colour over the inner half of the radius, fading to nothing at the rim.
+inline constexpr const char* kParticleFragment = R"(
+in vec2 vOffset;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float a = vColor.a * (1.0 - smoothstep(0.5, 1.0, length(vOffset)));
+  if (a <= 0.0) discard;
+  fragColor = vec4(vColor.rgb, a);
+}
+)";
+
 }  // namespace eng::shaders

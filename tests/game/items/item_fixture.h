@@ -146,7 +146,7 @@ class ItemWorldTest : public ::testing::Test {
     controller_->m_ItemScrollViewRT = eng::ObjectRef(bar_->Find("ScrollView"));
     for (int i = 0; i <= Item::LAST_NAMED; ++i)
       controller_->m_ItemSprite.push_back({"Items/item" + std::to_string(i)});
-    controller_->m_GetItemSound.path = "Items/get_item";
+    controller_->m_AudioSource.path = "Items/get_item";
     world_->Wake(ic);
 
     Frames(1);

@@ -17,6 +17,7 @@ struct RenderStats {
   int cameras = 0;
   /// Room pieces drawn, summed over the cameras that draw pieces.
   int pieces = 0;
+  int particles = 0;  ///< Live particles drawn, summed over the cameras that draw pieces.
   /// Interface rectangles drawn (images, raw images and texts).
   int uiElements = 0;
   int texts = 0;
