@@ -32,7 +32,7 @@ class ScriptRunnerTest : public ::testing::Test {
 };
 
 TEST_F(ScriptRunnerTest, PassingChecksExitZero) {
-  EXPECT_EQ(Run("# a comment\nstart\nexpect screen 0\nexpect state itemTBL[3] 99\nexpect store VersionNo 1\n"), 0)
+  EXPECT_EQ(Run("# a comment\nstart\nexpect screen 0\nexpect state itemTBL[3] 99\nexpect store VersionNo 100\n"), 0)
       << err_;
 }
 
