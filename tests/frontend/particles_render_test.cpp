@@ -210,7 +210,8 @@ TEST_F(ParticleRenderTest, SpotIsRoundWithASoftRimAndFacesATurnedCamera) {
   const eng::Picture f = Frame();
   const float radiusPx = diameter / 2 * PixelsPerUnit(5);
   auto at = [&](float dx, float dy) {
-    return At(f, kW / 2 + static_cast<int>(std::lround(dx * radiusPx)), kH / 2 + static_cast<int>(std::lround(dy * radiusPx)));
+    return At(f, kW / 2 + static_cast<int>(std::lround(dx * radiusPx)),
+              kH / 2 + static_cast<int>(std::lround(dy * radiusPx)));
   };
   const Rgb centre = at(0, 0), inner = at(0.3f, 0), rim = at(0.8f, 0), outside = at(1.1f, 0);
   EXPECT_TRUE(Near(centre, {255, 255, 255}, 1)) << Str(centre);

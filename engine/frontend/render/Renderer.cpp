@@ -135,8 +135,7 @@ struct Renderer::Impl {
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     pieceProgram = GlProgram::Create("piece", shaders::kPieceVertex, shaders::kPieceFragment, desktop);
     uiProgram = GlProgram::Create("interface", shaders::kUiVertex, shaders::kUiFragment, desktop);
-    particleProgram =
-        GlProgram::Create("particles", shaders::kParticleVertex, shaders::kParticleFragment, desktop);
+    particleProgram = GlProgram::Create("particles", shaders::kParticleVertex, shaders::kParticleFragment, desktop);
     if (!pieceProgram || !uiProgram || !particleProgram) return false;
     const GlProgram& p = *pieceProgram;
     pu = {p.Uniform("uModel"),      p.Uniform("uViewProjection"), p.Uniform("uNormalMatrix"), p.Uniform("uColor"),
