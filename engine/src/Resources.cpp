@@ -290,9 +290,9 @@ class Builder : public FieldContext {
         std::string err;
         if (key == "pos") {
           // Shorthand for the x and y of the local position.
-          Vec2 p;
-          if (!detail::ReadFloats<2>(value, &p.x, err)) return Fail(err, "rect.pos");
-          o.SetLocalPosition({p.x, p.y, o.localPosition().z});
+          Vec2 xy;
+          if (!detail::ReadFloats<2>(value, &xy.x, err)) return Fail(err, "rect.pos");
+          o.SetLocalPosition({xy.x, xy.y, o.localPosition().z});
           continue;
         }
         if (!detail::ReadFloats<2>(value, dst, err)) return Fail(err, "rect." + key);

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,9 @@ class EffectsTest : public ::testing::Test {
     }();
     (void)once;
     g_spawned = 0;
-    dir_ = std::filesystem::temp_directory_path() / "obs_effects_test";
+    // One folder per test: ctest runs the tests of this file in parallel processes.
+    dir_ = std::filesystem::temp_directory_path() /
+           ("obs_effects_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir_ / "Effect");
     // A burst that lives half a second, with a child system that lives a second.
     std::ofstream(dir_ / "Effect/EFF_spark.json") << R"({"name":"EFF_spark","components":[

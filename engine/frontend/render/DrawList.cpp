@@ -219,7 +219,9 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
   // One shared buffer serves every camera, so particles can be in one order only; the
   // last camera that draws pieces is the room's in the usual set-up.
   if (particleEye) {
-    const auto [eye, forward] = *particleEye;
+    // Plain copies: clang 14 cannot capture structured bindings.
+    const Vec3 eye = particleEye->first;
+    const Vec3 forward = particleEye->second;
     for (const ParticleBatch& b : particleBatches) {
       const auto begin = particles.begin() + static_cast<std::ptrdiff_t>(b.first);
       std::stable_sort(begin, begin + static_cast<std::ptrdiff_t>(b.count),
