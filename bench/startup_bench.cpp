@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Resources.h"
@@ -74,6 +75,42 @@ void BM_TitleSceneStartUp(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TitleSceneStartUp)->Unit(benchmark::kMicrosecond);
+
+// What a player waits for at launch, less the loading screen's fixed 4 s: every
+// content file read and checked, the loading scene, then the main scene up to the
+// title shown ("DispTitle" handled). The 4 s pass as simulated frames.
+void BM_LaunchToTitle(benchmark::State& state) {
+  Register();
+  eng::TestPlatform platform;
+  platform.SetScreenSize(1080, 1920);
+  eng::RecordingAudio audio;
+  const char* env = std::getenv("OBS_BENCH_DIR");
+  const fs::path dir = env && *env ? fs::path(env) / "launch" : fs::current_path() / "bench_launch";
+  int frames = 0;
+  for (auto _ : state) {
+    fs::remove_all(dir);
+    // A fresh content cache each time: nothing read before launch.
+    eng::Resources check(OBS_CONTENT_DIR);
+    if (!check.ValidateAll().empty()) {
+      state.SkipWithError("content has errors");
+      return;
+    }
+    game::Game g(OBS_CONTENT_DIR, dir, platform, audio);
+    g.Boot();
+    frames = 0;
+    while (g.world().sceneName() != "Scenes/title" && frames < 600) {
+      g.Step(1.f / 60.f);
+      g.EndFrame();
+      ++frames;
+    }
+    g.Step(1.f / 60.f);  // the main scene's start: load, InitUI, DispTitle
+    g.EndFrame();
+  }
+  state.counters["frames"] = frames;
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+BENCHMARK(BM_LaunchToTitle)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Reading the whole save into the state.
 void BM_DataLoadProc(benchmark::State& state) {

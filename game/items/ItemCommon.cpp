@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/ui/ButtonFeel.h"
 
 namespace game::items {
 
@@ -52,6 +53,16 @@ void SetLocalPos(eng::Object& obj, const eng::Vec3& pos) { obj.SetLocalPosition(
 
 void SetRectSize(eng::Object& obj, const eng::Vec2& size) {
   if (obj.hasRect()) obj.rect().sizeDelta = size;
+}
+
+void CloseZoomBoard(eng::Component& board, bool& busy, eng::Object* closeImage) {
+  if (busy) return;
+  board.SendTag("AudioMixerController", "PlaySystemButtonTapSound");
+  busy = true;
+  PunchThen(board, closeImage, 0.5f, [&board] {
+    board.SendTag("UIController", "DispMenuButtonForZoomBoard");
+    board.world().Destroy(&board.object());
+  });
 }
 
 }  // namespace game::items

@@ -44,5 +44,8 @@ void SendToAllTagged(const eng::Component& from, std::string_view tag, std::stri
 void SetLocalPos(eng::Object& obj, const eng::Vec3& pos);
 /// Sets the size of an interface object's rectangle, canvas units (no-op for others).
 void SetRectSize(eng::Object& obj, const eng::Vec2& size);
+/// The close tap of a memo or book board: ignored while `busy`; the tap sound, a 0.5
+/// punch of `closeImage`, then the menu buttons come back and the board is destroyed.
+void CloseZoomBoard(eng::Component& board, bool& busy, eng::Object* closeImage);
 
 }  // namespace game::items

@@ -3,6 +3,7 @@
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "game/items/ItemCommon.h"
 #include "game/ui/ButtonFeel.h"
 
 namespace game {
@@ -22,14 +23,6 @@ void ZoomBookBoard::Start() {
   SendTag("AudioMixerController", "PlayBookTurnPageSound");
 }
 
-void ZoomBookBoard::OnCloseButton() {
-  if (m_OnButton) return;
-  SendTag("AudioMixerController", "PlaySystemButtonTapSound");
-  m_OnButton = true;
-  PunchThen(*this, m_CloseImageObj.get(), 0.5f, [this] {
-    SendTag("UIController", "DispMenuButtonForZoomBoard");
-    world().Destroy(&object());
-  });
-}
+void ZoomBookBoard::OnCloseButton() { items::CloseZoomBoard(*this, m_OnButton, m_CloseImageObj.get()); }
 
 }  // namespace game

@@ -23,14 +23,6 @@ void ZoomMemoBoard::Start() {
   if (m_OnEvent) items::SaveEvent(*this, m_EventNo);
 }
 
-void ZoomMemoBoard::OnCloseButton() {
-  if (m_OnButton) return;
-  SendTag("AudioMixerController", "PlaySystemButtonTapSound");
-  m_OnButton = true;
-  PunchThen(*this, m_CloseImageObj.get(), 0.5f, [this] {
-    SendTag("UIController", "DispMenuButtonForZoomBoard");
-    world().Destroy(&object());
-  });
-}
+void ZoomMemoBoard::OnCloseButton() { items::CloseZoomBoard(*this, m_OnButton, m_CloseImageObj.get()); }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // Shared set-up of the game-core tests: a world with a hand-set platform and an
 // in-memory store, and a recorder component that logs the messages it receives.
 
+#include "support/log_capture.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,25 +62,7 @@ inline const eng::TypeInfo& Recorder::StaticType() {
 inline void RegisterTypes() { game::RegisterGameTypes(eng::TypeRegistry::Global()); }
 
 /// Collects log lines while alive.
-class LogCapture {
- public:
-  LogCapture() {
-    id_ = eng::log::AddListener([this](eng::log::Level, std::string_view text) { lines_.emplace_back(text); });
-  }
-  ~LogCapture() { eng::log::RemoveListener(id_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  bool Contains(std::string_view text) const {
-    for (const auto& l : lines_)
-      if (l.find(text) != std::string::npos) return true;
-    return false;
-  }
-  const std::vector<std::string>& lines() const { return lines_; }
-
- private:
-  int id_ = 0;
-  std::vector<std::string> lines_;
-};
+using LogCapture = testsupport::LogCapture;
 
 /// A fresh process: state reset, a world without content (or with the real content),
 /// a 1080x1920 English device and an empty in-memory store.

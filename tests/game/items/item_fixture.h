@@ -5,6 +5,7 @@
 // template with an ItemController wired to it, and recorders standing in for the
 // controllers the items talk to (UI, sound, panel wall, room).
 
+#include "support/log_capture.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -86,25 +87,8 @@ inline const eng::TypeInfo& Recorder::StaticType() {
   return t;
 }
 
-/// Collects every log line while alive.
-class LogCapture {
- public:
-  LogCapture() {
-    id_ = eng::log::AddListener([this](eng::log::Level, std::string_view text) { lines_.emplace_back(text); });
-  }
-  ~LogCapture() { eng::log::RemoveListener(id_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  bool Contains(std::string_view text) const {
-    for (const auto& l : lines_)
-      if (l.find(text) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  int id_ = 0;
-  std::vector<std::string> lines_;
-};
+/// Collects log lines while alive.
+using LogCapture = testsupport::LogCapture;
 
 /// The world of an item test. Construction runs one frame, so the controller's
 /// start-up (load from the empty store: every slot 99, every item NO_ITEM) is over.

@@ -5,6 +5,7 @@
 // temp dir), stand-in controllers that record what they are sent, and a helper to
 // run frames.
 
+#include "support/log_capture.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -129,24 +130,7 @@ inline void RegisterTypes() {
 }
 
 /// Collects log lines while alive.
-class LogLines {
- public:
-  LogLines() {
-    id_ = eng::log::AddListener([this](eng::log::Level, std::string_view text) { lines_.emplace_back(text); });
-  }
-  ~LogLines() { eng::log::RemoveListener(id_); }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-  bool Contains(std::string_view text) const {
-    for (const auto& l : lines_)
-      if (l.find(text) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  int id_ = 0;
-  std::vector<std::string> lines_;
-};
+using LogLines = testsupport::LogCapture;
 
 /// A content folder of its own in the temp dir, removed when the fixture goes.
 class TempContent {
