@@ -4,7 +4,6 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "game/items/ItemCommon.h"
-#include "game/ui/ButtonFeel.h"
 
 namespace game {
 
