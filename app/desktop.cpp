@@ -51,11 +51,24 @@ void Deliver(eng::Object* receiver, Fn&& fn) {
 
 }  // namespace
 
+constexpr const char* kNoDisplay =
+    "No display could be opened. Run the game headless instead:\n"
+    "  observatory --headless --script FILE [--save-dir DIR]\n";
+
+// SDL falls back to an invisible video driver when there is no display; a window
+// nobody can see is no use to a player, unless a developer asked for it by name.
+bool InvisibleVideoDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!driver || (asked && *asked)) return false;
+  const std::string d = driver;
+  return d == "offscreen" || d == "dummy" || d == "evdev";
+}
+
 int RunDesktop(const game::RunnerOptions& opt) {
   auto window = eng::Window::Create(opt.screenWidth, opt.screenHeight, "observatory");
-  if (!window) {
-    std::cerr << "No display could be opened. Run the game headless instead:\n"
-                 "  observatory --headless --script FILE [--save-dir DIR]\n";
+  if (!window || InvisibleVideoDriver()) {
+    std::cerr << kNoDisplay;
     return 2;
   }
   auto renderer = eng::Renderer::CreateForWindow(*window);

@@ -72,6 +72,7 @@ class ApplicationController : public eng::Component {
 
   // --- process-wide state, in this order; ResetProcessState restores the start
   // values (all zero, false or empty). Arrays never change their length. ----------
+  /// Request the ad network's test units instead of the live ones (copy of setOnAdsTest).
   static inline bool OnAdsTest = false;
   /// Debug tools on (debug overlay and buttons, no ad gates, all screenshot slots).
   static inline bool onDebugMode = false;
@@ -79,6 +80,7 @@ class ApplicationController : public eng::Component {
   static inline bool m_OnDispButtonArea = false;
   /// Data version read from the store (or setVersionNo).
   static inline int versionNo = 0;
+  /// Copy of setBuildNo, shown on the menu board.
   static inline int buildNo = 0;
   /// Const::Sound code.
   static inline int soundOn = 0;
@@ -90,10 +92,13 @@ class ApplicationController : public eng::Component {
   static inline float effectVolume = 0;
   /// Const::SaveGame code: whether a game was ever started.
   static inline int saveGameOn = 0;
-  /// Aspect classes of the screen, set once at start-up; at most one is true.
+  /// 3:4 class. The four aspect flags are set once at start-up; at most one is true.
   static inline bool onAspect34 = false;
+  /// 9:19.5 class.
   static inline bool onAspect919 = false;
+  /// Exactly 1:2.
   static inline bool onAspect12 = false;
+  /// 41:59 class.
   static inline bool onAspect4159 = false;
   /// Input lock while a screen's camera move, a scripted scene or a dial turn runs.
   static inline bool onMoveLock = false;
@@ -108,6 +113,7 @@ class ApplicationController : public eng::Component {
   static inline int hintNo = 0;
   /// Screen on show; 0 while the title is shown.
   static inline int nowScreenNo = 0;
+  /// Screen shown before the current one.
   static inline int beforeScreenNo = 0;
   /// Const::MoveScreenButton code of the last move.
   static inline int moveScreenButton = 0;

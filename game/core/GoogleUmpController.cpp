@@ -13,8 +13,8 @@ const eng::TypeInfo& GoogleUmpController::StaticType() {
 
 void GoogleUmpController::UpdateConsentInformation(ConsentCallback done) {
   if (!done) return;
-  // A real service answers asynchronously; answering on the next frame keeps the
-  // callers honest about that.
+  // A real service answers asynchronously; answering after the request has returned
+  // keeps the callers honest about that.
   Invoke(0, [done = std::move(done)] { done(false, false); });
 }
 

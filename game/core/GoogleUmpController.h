@@ -8,9 +8,9 @@ namespace game {
 
 /// The consent step before ads (on the "AdController" object). This build has no
 /// consent service: the stand-in reports that no consent rules apply and that no
-/// privacy-options entry is needed, one frame after it was asked, so start-up
-/// always completes. A real consent service replaces the body of
-/// UpdateConsentInformation and keeps its contract.
+/// privacy-options entry is needed, after the request has returned (at the next
+/// scheduler tick), so start-up always completes. A real consent service replaces
+/// the body of UpdateConsentInformation and keeps its contract.
 class GoogleUmpController : public eng::Component {
   ENG_COMPONENT(GoogleUmpController, eng::Component)
  public:
@@ -18,8 +18,9 @@ class GoogleUmpController : public eng::Component {
   /// whether the title must offer a privacy-options entry.
   using ConsentCallback = std::function<void(bool onGDPR, bool onDispConsentForm)>;
 
-  /// Asks for the current consent information; `done` is called exactly once, on
-  /// a later frame, unless this object is destroyed first. A null `done` is ignored.
+  /// Asks for the current consent information; `done` is called exactly once, never
+  /// inside this call (at the next scheduler tick), unless this object is
+  /// destroyed first. A null `done` is ignored.
   void UpdateConsentInformation(ConsentCallback done);
 };
 

@@ -30,13 +30,16 @@ class ItemCell : public eng::Component {
   /// Item number shown; 99 (no item) until SetItemNo, so a bare cell matches nothing.
   int m_ItemNo = Const::Item::EMPTY_SLOT;
 
+  /// The cell takes taps (OnItemButton) while its picture is in view.
   bool ReceivesTaps() const override { return true; }
   void OnTap() override { OnItemButton(); }
+  /// A new cell starts with its frame hidden.
   void OnCreate() override;
 
   /// Remembers the item (the object is renamed "ItemCell<item>"); picture = its m_ItemSprite entry (m_EmptyImage when empty);
   /// picture size = sizex, sizey of its row of the item size table.
   void SetItemNo(int item);
+  /// Hides the selection frame.
   void UnDispFrameImage();
   /// Hides the frame unless the cell's item is selected.
   void UnDispFrameImageFromZoomBoard();
@@ -58,6 +61,7 @@ class ItemCell : public eng::Component {
   /// Whether the cell lies inside the scroll area: outside it neither draws nor
   /// takes taps (the frame keeps its own shown/hidden state).
   void SetInView(bool inView);
+  /// True while the selection frame is shown (false without a frame object).
   bool frameShown() const;
 
  private:

@@ -1,5 +1,8 @@
 #include "game/items/ItemSizeTable.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -8,10 +11,13 @@
 namespace game {
 
 namespace {
-bool ReadInt(const nlohmann::json& row, const char* key, int& out) {
+// A size is a whole number of interface units; a negative one would flip the picture.
+bool ReadSize(const nlohmann::json& row, const char* key, int& out) {
   auto it = row.find(key);
   if (it == row.end() || !it->is_number_integer()) return false;
-  out = it->get<int>();
+  const auto v = it->get<std::int64_t>();
+  if (v < 0 || v > std::numeric_limits<int>::max()) return false;
+  out = static_cast<int>(v);
   return true;
 }
 }  // namespace
@@ -35,9 +41,9 @@ std::optional<ItemSize> ReadItemSize(eng::Resources* resources, int item) {
   }
   const auto& row = (*list)[static_cast<std::size_t>(item)];
   ItemSize s;
-  if (!row.is_object() || !ReadInt(row, "sizex", s.sizex) || !ReadInt(row, "sizey", s.sizey) ||
-      !ReadInt(row, "zoomsizex", s.zoomsizex) || !ReadInt(row, "zoomsizey", s.zoomsizey)) {
-    eng::log::Error("content error: {}.json: row {} needs integers sizex, sizey, zoomsizex, zoomsizey",
+  if (!row.is_object() || !ReadSize(row, "sizex", s.sizex) || !ReadSize(row, "sizey", s.sizey) ||
+      !ReadSize(row, "zoomsizex", s.zoomsizex) || !ReadSize(row, "zoomsizey", s.zoomsizey)) {
+    eng::log::Error("content error: {}.json: row {} needs whole numbers 0 or more sizex, sizey, zoomsizex, zoomsizey",
                     kItemSizeTablePath, item);
     return std::nullopt;
   }

@@ -16,7 +16,7 @@ const eng::TypeInfo& BackButton::StaticType() {
 }
 
 void BackButton::OnBackButton() {
-  if (m_UseEvent && nav::IsEventSet(m_EventNo)) {
+  if (m_UseEvent && nav::IsEventSet(*this, "m_EventNo", m_EventNo)) {
     if (m_EventScreenNo != 0) SendTag("PanelWall", "OnScreenButton", m_EventScreenNo);
     return;
   }

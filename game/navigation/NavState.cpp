@@ -11,17 +11,19 @@ namespace game::nav {
 
 using AC = ApplicationController;
 
-bool IsEventSet(int eventNo) {
+bool IsEventSet(const eng::Component& from, std::string_view key, int eventNo) {
   if (eventNo < 0 || eventNo >= static_cast<int>(AC::eventInfo.size())) {
-    eng::log::Warn("event number {} is out of range; counts as not set", eventNo);
+    eng::log::Warn("{} ({}): {} = {} is not an event number; counts as not set", from.object().Path(),
+                   from.type().name, key, eventNo);
     return false;
   }
   return AC::eventInfo[static_cast<std::size_t>(eventNo)];
 }
 
-bool IsItemSelected(int itemNo) {
+bool IsItemSelected(const eng::Component& from, std::string_view key, int itemNo) {
   if (itemNo < 0 || itemNo >= static_cast<int>(AC::itemInfo.size())) {
-    eng::log::Warn("item number {} is out of range; counts as not selected", itemNo);
+    eng::log::Warn("{} ({}): {} = {} is not an item number; counts as not selected", from.object().Path(),
+                   from.type().name, key, itemNo);
     return false;
   }
   return AC::itemInfo[static_cast<std::size_t>(itemNo)] == Const::ItemInfo::SELECT_ITEM;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/Math.h"
 
 namespace eng {
@@ -10,12 +12,12 @@ class Object;
 namespace game::nav {
 
 /// True when event `eventNo` is set. Numbers outside 0..99 come only from bad content:
-/// they are logged and count as not set.
-bool IsEventSet(int eventNo);
+/// they are logged with the asking object and its setting `key`, and count as not set.
+bool IsEventSet(const eng::Component& from, std::string_view key, int eventNo);
 
 /// True when item `itemNo` is selected in the item bar (state SELECT_ITEM). Numbers
-/// outside the item table are logged and count as not selected.
-bool IsItemSelected(int itemNo);
+/// outside the item table are logged like IsEventSet and count as not selected.
+bool IsItemSelected(const eng::Component& from, std::string_view key, int itemNo);
 
 /// Sets event `eventNo` through the scene's ApplicationController (saved at once).
 /// Without a controller (worlds built in tests) the flag is set in memory only.

@@ -136,7 +136,7 @@ void PanelWall::OnBackButton() {
     SendTag(tag, message);
   }
   int target = m_BackNo;
-  if (m_OnEventBack && nav::IsEventSet(m_EventNo)) {
+  if (m_OnEventBack && nav::IsEventSet(*this, "m_EventNo", m_EventNo)) {
     target = m_EventBackNo;
   } else if (m_OnBeforeBack) {
     if (auto it = backScreenTable.find(AC::nowScreenNo); it != backScreenTable.end()) {

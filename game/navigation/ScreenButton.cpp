@@ -46,15 +46,22 @@ const eng::TypeInfo& ScreenButton::StaticType() {
 
 void ScreenButton::OnCreate() {
   // The debug tint finds every area through this group tag.
-  if (object().tag().empty()) object().SetTag("ScreenButton");
+  // An object has one tag, so content that tagged the area otherwise keeps its tag
+  // and is left out of the tint; say so rather than break what relies on that tag.
+  if (object().tag().empty()) {
+    object().SetTag("ScreenButton");
+  } else if (object().tag() != "ScreenButton") {
+    eng::log::Warn("{}: ScreenButton on an object tagged \"{}\" is not reached by SetDispButtonArea",
+                   object().Path(), object().tag());
+  }
   SetDispButtonArea();
   auto* image = object().GetComponent<eng::Image>();
   if (!image) {
     eng::log::Warn("{}: ScreenButton without an Image cannot take taps", object().Path());
     return;
   }
-  if (m_OnEnableEvent) image->m_RaycastTarget = nav::IsEventSet(m_EnableEventNo);
-  if (m_OnDisableEvent) image->m_RaycastTarget = !nav::IsEventSet(m_DisableEventNo);
+  if (m_OnEnableEvent) image->m_RaycastTarget = nav::IsEventSet(*this, "m_EnableEventNo", m_EnableEventNo);
+  if (m_OnDisableEvent) image->m_RaycastTarget = !nav::IsEventSet(*this, "m_DisableEventNo", m_DisableEventNo);
 }
 
 void ScreenButton::SetDispButtonArea() {
@@ -63,18 +70,21 @@ void ScreenButton::SetDispButtonArea() {
 }
 
 int ScreenButton::TargetScreen() const {
-  if (m_OnChangeScreenForEvent3 && nav::IsEventSet(m_ChangeScreenEventNo3)) return m_ChangeScreenNo3;
-  if (m_OnChangeScreenForEvent2 && nav::IsEventSet(m_ChangeScreenEventNo2)) return m_ChangeScreenNo2;
-  if (m_OnChangeScreenForEvent && nav::IsEventSet(m_ChangeScreenEventNo)) return m_ChangeScreenNo;
-  if (m_OnChangeScreenForItem && nav::IsItemSelected(m_ItemNo)) return m_UseItemScreenNo;
+  if (m_OnChangeScreenForEvent3 && nav::IsEventSet(*this, "m_ChangeScreenEventNo3", m_ChangeScreenEventNo3))
+    return m_ChangeScreenNo3;
+  if (m_OnChangeScreenForEvent2 && nav::IsEventSet(*this, "m_ChangeScreenEventNo2", m_ChangeScreenEventNo2))
+    return m_ChangeScreenNo2;
+  if (m_OnChangeScreenForEvent && nav::IsEventSet(*this, "m_ChangeScreenEventNo", m_ChangeScreenEventNo))
+    return m_ChangeScreenNo;
+  if (m_OnChangeScreenForItem && nav::IsItemSelected(*this, "m_ItemNo", m_ItemNo)) return m_UseItemScreenNo;
   return m_ScreenNo;
 }
 
 void ScreenButton::OnScreenButton() {
   if (AC::onMoveLock) return;
-  if (m_OnNoMoveScreenForEvent && nav::IsEventSet(m_NoMoveEventNo)) return;
-  if (m_OnUseItem && !nav::IsItemSelected(m_UseItemNo)) return;
-  if (m_OnEndEvent && !nav::IsEventSet(m_EndEventNo)) return;
+  if (m_OnNoMoveScreenForEvent && nav::IsEventSet(*this, "m_NoMoveEventNo", m_NoMoveEventNo)) return;
+  if (m_OnUseItem && !nav::IsItemSelected(*this, "m_UseItemNo", m_UseItemNo)) return;
+  if (m_OnEndEvent && !nav::IsEventSet(*this, "m_EndEventNo", m_EndEventNo)) return;
   if (m_OnSendMessage) SendTag(m_SendTag, m_SendMessage);
   // Chosen after the message, so a receiver that sets an event already counts.
   SendTag("PanelWall", "OnScreenButton", TargetScreen());

@@ -9,7 +9,8 @@ namespace game {
 /// The invisible tap area of a screen that leads to another screen, with rules on
 /// event flags and on the item selected in the item bar. Needs an Image on its object
 /// (transparent in play; it is what takes the taps). Its object carries the group tag
-/// "ScreenButton" (set at creation when the content left the tag empty).
+/// "ScreenButton" (set at creation when the content left the tag empty; another tag is
+/// kept and logged, and that area misses the debug tint).
 /// Messages: SetDispButtonArea (refresh the debug tint).
 class ScreenButton : public eng::Component {
   ENG_COMPONENT(ScreenButton, eng::Component)

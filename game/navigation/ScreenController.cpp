@@ -134,12 +134,13 @@ bool ScreenController::CheckIgnoreMoveScreen() const {
 }
 
 bool ScreenController::CheckSwitchScreenEvent() const {
-  return std::all_of(m_OnSwitchEventNo.begin(), m_OnSwitchEventNo.end(), [](int e) { return nav::IsEventSet(e); });
+  return std::all_of(m_OnSwitchEventNo.begin(), m_OnSwitchEventNo.end(),
+                     [this](int e) { return nav::IsEventSet(*this, "m_OnSwitchEventNo", e); });
 }
 
 bool ScreenController::CheckSwitchScreenBeforeEvent() const {
   return std::none_of(m_OnSwitchBeforeEventNo.begin(), m_OnSwitchBeforeEventNo.end(),
-                      [](int e) { return nav::IsEventSet(e); });
+                      [this](int e) { return nav::IsEventSet(*this, "m_OnSwitchBeforeEventNo", e); });
 }
 
 void ScreenController::MoveEndKyotsuProc() {

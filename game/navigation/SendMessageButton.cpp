@@ -15,7 +15,7 @@ const eng::TypeInfo& SendMessageButton::StaticType() {
 }
 
 void SendMessageButton::OnSendMessageButton() {
-  if (m_OnNoSendEvent && nav::IsEventSet(m_NoSendEventNo)) return;
+  if (m_OnNoSendEvent && nav::IsEventSet(*this, "m_NoSendEventNo", m_NoSendEventNo)) return;
   if (m_OnButton) return;
   m_OnButton = true;
   SendTag(m_SendTag, m_SendMessage);

@@ -14,7 +14,7 @@ const eng::TypeInfo& GameplayController::StaticType() {
   using G = GameplayController;
   static const eng::TypeInfo t = eng::MakeType<G>(
       "GameplayController", {ENG_MSG(G, GameStart), ENG_MSG(G, PlayMusic), ENG_MSG(G, StopMusic)},
-      {ENG_FIELD(G, m_MusicClip)});
+      {ENG_FIELD(G, m_AudioSource)});
   return t;
 }
 
@@ -31,7 +31,7 @@ void GameplayController::GameStart() {
 void GameplayController::PlayMusic() {
   eng::AudioBackend* audio = world().audio;
   if (!audio || audio->musicPlaying()) return;
-  audio->PlayMusic(m_MusicClip.path, true);
+  audio->PlayMusic(m_AudioSource.path, true);
 }
 
 void GameplayController::StopMusic() {

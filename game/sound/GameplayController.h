@@ -11,8 +11,9 @@ namespace game {
 class GameplayController : public eng::Component {
   ENG_COMPONENT(GameplayController, eng::Component)
  public:
-  /// The looping background music; empty plays nothing.
-  eng::SoundRef m_MusicClip;
+  /// The music player's clip: the looping background music, played on the world's
+  /// music channel (its volume and mute belong to AudioMixerController). Empty plays nothing.
+  eng::SoundRef m_AudioSource;
 
   /// Start of play: "GameStartInitProc" to "PanelWall" (screen 100), selected and
   /// zoomed items go back to the item bar (saved), then the music if it is not playing.

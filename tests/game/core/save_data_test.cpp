@@ -558,8 +558,17 @@ TEST_F(SaveDataTest, DebugSnapshotRestoresProgressButNotRiddles) {
   AC::itemInfo[Const::Item::USB] = Const::ItemInfo::PUT_ITEM;
   AC::itemTBL[3] = Const::Item::USB;
   AC::seizaPos = {1, 2, 0, 0, 0};
+  coretest::Received().clear();
   ac->SaveDebugSnapshot();
+  EXPECT_EQ(coretest::Received(), (std::vector<std::string>{"AudioMixerController:PlaySystemButtonTapSound"}));
   EXPECT_EQ(store().GetString(Key::SaveEventInfo), store().GetString(Key::EventInfo));
+  std::string items(30, '0');
+  items[Const::Item::USB] = '3';
+  EXPECT_EQ(store().GetString(Key::SaveItemInfo), items);
+  // The snapshot goes only to its own keys: the live save is not touched.
+  EXPECT_FALSE(store().Has(Key::ItemInfo));
+  EXPECT_FALSE(store().Has(Key::Item4));
+  EXPECT_FALSE(store().Has(Key::SeizaPos));
   EXPECT_EQ(store().GetInt(Key::SaveItem4), Const::Item::USB);
   EXPECT_EQ(store().GetInt(Key::SaveItem1), Const::Item::EMPTY_SLOT);
   EXPECT_EQ(store().GetString(Key::SaveSeizaPos), "12000");
@@ -597,12 +606,22 @@ TEST_F(SaveDataTest, DebugSnapshotLoadWithoutASnapshotStartsClean) {
   ac->DataLoadProc();
   ac->SaveEventInfoProc(8);
   AC::itemTBL[0] = Const::Item::BOOK;
+  AC::itemInfo[Const::Item::BOOK] = Const::ItemInfo::GET_ITEM;
+  ac->SaveItemInfoProc();
+  const std::string moon = store().GetString(Key::RiddleMoon);
+  const std::string suji = store().GetString(Key::RiddleSuji3);
   ac->LoadDebugSnapshot();
   for (bool f : AC::eventInfo) EXPECT_FALSE(f);
+  for (int v : AC::itemInfo) EXPECT_EQ(v, Const::ItemInfo::NO_ITEM);
   for (int v : AC::itemTBL) EXPECT_EQ(v, Const::Item::EMPTY_SLOT);
   EXPECT_EQ(AC::seizaPos, (std::array<int, 5>{0, 0, 5, 4, 0}));
+  // Each restored table is written as the live save, all twelve slots included.
   EXPECT_EQ(store().GetString(Key::EventInfo), std::string(100, '0'));
+  EXPECT_EQ(store().GetString(Key::ItemInfo), std::string(30, '0'));
+  for (auto k : Key::ItemSlot) EXPECT_EQ(store().GetInt(k, -1), Const::Item::EMPTY_SLOT) << k;
   EXPECT_EQ(store().GetString(Key::SeizaPos), "00540");
+  EXPECT_EQ(store().GetString(Key::RiddleMoon), moon);
+  EXPECT_EQ(store().GetString(Key::RiddleSuji3), suji);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "core_fixture.h"
 #include "game/core/ApplicationController.h"
@@ -93,6 +97,24 @@ TEST(StateTableTest, EveryFieldIsReadableWithItsExactLength) {
   EXPECT_EQ(ReadStateField("noSuchField", std::nullopt), std::nullopt);
   EXPECT_EQ(ReadStateField("", std::nullopt), std::nullopt);
   EXPECT_EQ(ReadStateField("setVersionNo", std::nullopt), std::nullopt);  // a scene setting, not state
+}
+
+// A field added to the controller but not to the table would be invisible to the
+// runner: every process-wide declaration of the header must be in kFields, in order.
+TEST(StateTableTest, TheTableListsEveryProcessWideFieldOfTheHeader) {
+  const std::filesystem::path header =
+      std::filesystem::path(OBS_CONTENT_DIR).parent_path() / "game/core/ApplicationController.h";
+  std::ifstream in(header);
+  ASSERT_TRUE(in) << header;
+  const std::regex decl(R"(^\s*static inline [^=;{]*?\b(\w+)\s*(\{\}|=[^;]*)?;)");
+  std::vector<std::string> declared;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, decl)) declared.push_back(m[1]);
+  }
+  std::vector<std::string> listed;
+  for (const auto& f : kFields) listed.emplace_back(f.name);
+  EXPECT_EQ(declared, listed);
 }
 
 TEST(StateTableTest, ValuesAreWrittenAsTheRunnerCompares) {

@@ -112,14 +112,21 @@ TEST_F(ItemButtonsTest, PickupWithAToolGivesRecordsUsesUpSendsAndMoves) {
   b->m_MoveScreenNo = 113;
   b->m_MoveScreenDelayTime = 0.5f;
   TakeReceived();
+  // Each send carries event 63 and the tool's state: the pickup comes first, then the
+  // event and the tool used up, then the message.
+  Probe() = [this] {
+    return std::string(AC::eventInfo[63] ? "event" : "-") + " " + std::to_string(ItemState(Item::SUPANA));
+  };
 
   b->OnTap();
   EXPECT_EQ(ItemState(Item::KEY_STAR), State::GET_ITEM);
   EXPECT_TRUE(AC::eventInfo[63]);
   EXPECT_EQ(ItemState(Item::SUPANA), State::DELETE_ITEM);
   EXPECT_EQ(CellItems(), (std::vector<int>{Item::KEY_STAR}));
-  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"RoomController:UnDispGetItemObj(10)",
-                                                      "UIController:DispZoomItemBoard(10,0)", "Target:Ping"}));
+  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"RoomController:UnDispGetItemObj(10) [- 2]",
+                                                      "UIController:DispZoomItemBoard(10,0) [- 2]",
+                                                      "Target:Ping [event 9]"}));
+  Probe() = nullptr;
   Seconds(0.4f);
   EXPECT_TRUE(TakeReceived().empty());
   Seconds(0.2f);
@@ -169,11 +176,14 @@ TEST_F(ItemButtonsTest, UseConsumesRecordsAndMovesEvenDuringALock) {
   b->m_MoveScreenNo = 113;
   AC::onMoveLock = true;
   TakeReceived();
+  Probe() = [this] { return std::to_string(ItemState(Item::SUPANA)); };
   b->OnTap();
   EXPECT_EQ(ItemState(Item::SUPANA), State::DELETE_ITEM);
   EXPECT_TRUE(CellItems().empty());
   EXPECT_TRUE(AC::eventInfo[53]);
-  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"AudioMixerController:PlayNejiSound"}));
+  // The use sound comes before the item is used up.
+  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"AudioMixerController:PlayNejiSound [2]"}));
+  Probe() = nullptr;
   Frames(2);
   EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"PanelWall:OnScreenButton(113)"}));
 }
@@ -282,12 +292,19 @@ TEST_F(ItemButtonsTest, KeyAreaUnlocksInOrder) {
   b->m_UnlockEventNo = 54;
   b->m_UnlockScreenNo = 122;
   TakeReceived();
+  // Each send carries what was done before it: event 54 and the key's state.
+  Probe() = [this] {
+    return std::string(AC::eventInfo[54] ? "event" : "-") + " " + std::to_string(ItemState(Item::KEY_STAR));
+  };
   b->OnTap();
   EXPECT_TRUE(AC::eventInfo[54]);
   EXPECT_EQ(ItemState(Item::KEY_STAR), State::DELETE_ITEM);
   EXPECT_TRUE(CellItems().empty());
-  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"AudioMixerController:PlayUnlockKeySound",
-                                                      "UIController:StartCinema", "PanelWall:OnScreenButton(122)"}));
+  // Unlock sound first, then the event and the delete, then cinema mode and the move.
+  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"AudioMixerController:PlayUnlockKeySound [- 2]",
+                                                      "UIController:StartCinema [event 9]",
+                                                      "PanelWall:OnScreenButton(122) [event 9]"}));
+  Probe() = nullptr;
   // Without the unlock sound.
   Select(Item::KEY_SEIZA_CASE);
   b->m_ItemKeyNo = Item::KEY_SEIZA_CASE;

@@ -8,6 +8,7 @@
 #include "support/log_capture.h"
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,11 +46,22 @@ inline std::vector<std::string>& Received() {
   return r;
 }
 
+/// When set, its text is appended to every note as " [text]": the state seen at the
+/// moment a message arrives, which tells the order of steps that send nothing.
+inline std::function<std::string()>& Probe() {
+  static std::function<std::string()> p;
+  return p;
+}
+
 /// Stands in for UIController, AudioMixerController, PanelWall and RoomController.
 class Recorder : public eng::Component {
   ENG_COMPONENT(Recorder, eng::Component)
  public:
-  void Note(std::string_view msg) { Received().push_back(object().tag() + ":" + std::string(msg)); }
+  void Note(std::string_view msg) {
+    std::string line = object().tag() + ":" + std::string(msg);
+    if (Probe()) line += " [" + Probe()() + "]";
+    Received().push_back(std::move(line));
+  }
   void NoteInt(std::string_view msg, int v) { Note(std::string(msg) + "(" + std::to_string(v) + ")"); }
 
   void DispZoomItemBoard(const game::ZoomItemInfo& i) {
@@ -99,6 +111,7 @@ class ItemWorldTest : public ::testing::Test {
     game::RegisterGameTypes(eng::TypeRegistry::Global());
     game::ResetProcessState();
     Received().clear();
+    Probe() = nullptr;
     world_ = std::make_unique<eng::World>(&resources_);
     world_->platform = &platform_;
     world_->store = store_.get();
@@ -137,6 +150,8 @@ class ItemWorldTest : public ::testing::Test {
     Received().clear();
     audio_.TakePlayed();
   }
+
+  ~ItemWorldTest() override { Probe() = nullptr; }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {

@@ -17,7 +17,7 @@ class GameplayControllerTest : public NavFixture {
     eng::Object* o = world_->CreateObject("GameController");
     o->SetTag("GameController");
     gc_ = o->AddComponent<game::GameplayController>();
-    gc_->m_MusicClip.path = "Sound/Music/bgm";
+    gc_->m_AudioSource.path = "Sound/Music/bgm";
   }
   game::GameplayController* gc_ = nullptr;
 };
