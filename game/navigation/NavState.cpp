@@ -29,13 +29,14 @@ bool IsItemSelected(const eng::Component& from, std::string_view key, int itemNo
   return AC::itemInfo[static_cast<std::size_t>(itemNo)] == Const::ItemInfo::SELECT_ITEM;
 }
 
-void SaveEvent(const eng::Component& from, int eventNo) {
-  if (auto* ac = AC::Find(from.world())) {
-    ac->SaveEventInfoProc(eventNo);
+void SaveEvent(const eng::Component& from, std::string_view key, int eventNo) {
+  if (eventNo < 0 || eventNo >= static_cast<int>(AC::eventInfo.size())) {
+    eng::log::Warn("{} ({}): {} = {} is not an event number; nothing is set", from.object().Path(),
+                   from.type().name, key, eventNo);
     return;
   }
-  if (eventNo < 0 || eventNo >= static_cast<int>(AC::eventInfo.size())) {
-    eng::log::Warn("event number {} is out of range; not set", eventNo);
+  if (auto* ac = AC::Find(from.world())) {
+    ac->SaveEventInfoProc(eventNo);
     return;
   }
   AC::eventInfo[static_cast<std::size_t>(eventNo)] = true;

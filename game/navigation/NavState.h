@@ -20,8 +20,9 @@ bool IsEventSet(const eng::Component& from, std::string_view key, int eventNo);
 bool IsItemSelected(const eng::Component& from, std::string_view key, int itemNo);
 
 /// Sets event `eventNo` through the scene's ApplicationController (saved at once).
-/// Without a controller (worlds built in tests) the flag is set in memory only.
-void SaveEvent(const eng::Component& from, int eventNo);
+/// Without a controller (worlds built in tests) the flag is set in memory only. A number
+/// outside 0..99 is logged with the object and its setting `key`, and sets nothing.
+void SaveEvent(const eng::Component& from, std::string_view key, int eventNo);
 
 /// Places an object at a local position in its parent (null is ignored).
 void SetLocalPos(eng::Object* obj, const eng::Vec3& pos);

@@ -69,7 +69,7 @@ void ScreenController::Start() {
   }
   if (m_OnMoveStartSendMessageObj) SendTag(m_OnMoveStartSendTag, m_OnMoveStartSendMessage);
   MoveStartProc();
-  if (m_OnSaveEvent) nav::SaveEvent(*this, m_SaveEventNo);
+  if (m_OnSaveEvent) nav::SaveEvent(*this, "m_SaveEventNo", m_SaveEventNo);
   const MoveButtonInfo info(m_LeftScreenNo, m_RightScreenNo, m_BackScreenNo, m_OnEventBack, m_EventNo,
                             m_EventBackScreenNo, m_OnBeforeBack, m_OnBackSendMessage, m_BackSendTag,
                             m_BackSendMessage);

@@ -3,6 +3,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "engine/Fields.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
@@ -33,6 +34,9 @@ std::string DebugUIObj::FormatFps(int frames, float seconds) {
 void DebugUIObj::OnCreate() {
   if (!m_DebugFPSText) m_DebugFPSText.Set(TextAt(object(), "DebugUICanvas/DebugFPSText"));
   if (!m_DebugScreenText) m_DebugScreenText.Set(TextAt(object(), "DebugUICanvas/DebugScreenText"));
+  if (!m_DebugFPSText || !m_DebugScreenText)
+    eng::log::Warn("DebugUIObj on {}: no Text at DebugUICanvas/{}", object().Path(),
+                   !m_DebugFPSText ? "DebugFPSText" : "DebugScreenText");
   m_FrameCount = 0;
   m_PrevTime = static_cast<float>(world().clock().realtimeSinceStartup);
   SetTicking(true);

@@ -30,6 +30,9 @@ const eng::TypeInfo& MenuBoard::StaticType() {
 }
 
 std::string MenuBoard::VersionText(int versionNo, int buildNo) {
+  if (versionNo < 100)
+    eng::log::Warn("MenuBoard: versionNo {} has fewer than three digits; the version text pads it with zeros",
+                   versionNo);
   std::string digits = std::to_string(versionNo < 0 ? 0 : versionNo);
   if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
   std::string out = "Ver.";

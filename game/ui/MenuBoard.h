@@ -30,8 +30,8 @@ class MenuBoard : public eng::Component {
 
   /// "Ver.a.b.c (build)" from the first three decimal digits of `versionNo`, e.g.
   /// 123 and 45 give "Ver.1.2.3 (45)". Pitfall: fewer than three digits are padded
-  /// with leading zeros (7 gives 0.0.7) and a negative number counts as 0; digits
-  /// beyond the third are not shown.
+  /// with leading zeros (7 gives 0.0.7, logged as a bad setting) and a negative
+  /// number counts as 0; digits beyond the third are not shown.
   static std::string VersionText(int versionNo, int buildNo);
 
   void OnCreate() override;

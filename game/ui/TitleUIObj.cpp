@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Fields.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
@@ -36,7 +37,10 @@ void TitleUIObj::SetLocalize() {
 
 void TitleUIObj::SetTitleMunuButton() {
   eng::Object* row = ui::FindPart(object(), "TitleMenuButtonObj");
-  if (!row) return;
+  if (!row) {
+    eng::log::Warn("TitleUIObj on {}: no child TitleMenuButtonObj", object().Path());
+    return;
+  }
   eng::Object* language = row->FindChild("LanguageButton");
   eng::Object* howTo = row->FindChild("HowToPlayButton");
   eng::Object* privacy = row->FindChild("PrivacyPolicyButton");

@@ -436,6 +436,8 @@ void UIController::DispDebugUI() {
     rt.pivot = {0.5f, 0.5f};
     rt.sizeDelta = {0, 0};
     inner->SetLocalPosition({0, 0, 0});
+  } else {
+    eng::log::Warn("UIController: the debug overlay {} has no child DebugUICanvas", m_DebugUIPrefab.path);
   }
 }
 

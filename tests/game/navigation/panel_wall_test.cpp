@@ -38,6 +38,25 @@ TEST_F(PanelWallTest, ShowsTheScreenTemplateUnderTheContainerAndHidesTheLock) {
   EXPECT_EQ(AC::beforeScreenNo, 120);
 }
 
+TEST_F(PanelWallTest, ChangeClearsTheTargetsButLeavesTheArrowsUntilTheNewScreenReports) {
+  Show(200);
+  ASSERT_TRUE(left_->activeSelf());
+  // A scripted change and a back tap in the same frame, before 120 has started: the
+  // back arrow of 200 must not fire any more.
+  world_->bus().Send(world_->bus().FindByTag("PanelWall"), "OnScreenButton", 120);
+  EXPECT_EQ(wall_->m_LeftNo, 0);
+  EXPECT_EQ(wall_->m_RightNo, 0);
+  EXPECT_EQ(wall_->m_BackNo, 0);
+  EXPECT_TRUE(left_->activeSelf());
+  EXPECT_TRUE(back_->activeSelf());
+  wall_->OnBackButton();
+  EXPECT_EQ(AC::nowScreenNo, 120);
+  Frames(1);
+  EXPECT_EQ(wall_->m_RightNo, 200);
+  EXPECT_FALSE(left_->activeSelf());
+  EXPECT_TRUE(right_->activeSelf());
+}
+
 TEST_F(PanelWallTest, ArrowsFollowTheTargetsOnceTheScreenHasSettled) {
   Show(200);
   EXPECT_TRUE(left_->activeSelf());

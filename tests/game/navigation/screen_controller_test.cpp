@@ -167,6 +167,34 @@ TEST_F(ScreenControllerTest, DelayedChangeAndMessageRunWhenTheScreenStays) {
   EXPECT_EQ(AC::nowScreenNo, 101);
 }
 
+TEST_F(ScreenControllerTest, MovingOnAtOnceFromTheEndOfItsOwnMove) {
+  // The screen is destroyed from inside its own end steps (for a smooth move, from the
+  // position tween's completion); the rest of those steps must not touch freed memory
+  // (ASan) nor leave the next screen locked or without arrows.
+  WriteScreen(561, R"("m_LeftScreenNo": 100)");
+  const char* cases[] = {
+      R"("m_OnMoveEndChangeScreen": true, "m_OnMoveEndChangeScreenNo": 561)",
+      R"("m_OnMoveCamera": true, "m_MoveCameraTime": 0.2, "m_OnMoveEndChangeScreen": true,
+         "m_OnMoveEndChangeScreenNo": 561)",
+      R"("m_OnMoveCamera": true, "m_MoveCameraTime": 0.2, "m_OnSwitchScreen": true, "m_OnSwitchEventNo": [],
+         "m_OnSwitchScreenNo": 561)",
+  };
+  int no = 570;
+  for (const char* settings : cases) {
+    WriteScreen(no, std::string(R"("m_LeftScreenNo": 100, )") + settings);
+    Show(100);
+    errors_.clear();
+    Show(no);
+    Wait(0.5f);
+    EXPECT_EQ(AC::nowScreenNo, 561) << settings;
+    EXPECT_EQ(AC::beforeScreenNo, no) << settings;
+    EXPECT_FALSE(AC::onMoveLock) << settings;
+    EXPECT_TRUE(left_->activeSelf()) << settings;
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+    ++no;
+  }
+}
+
 TEST_F(ScreenControllerTest, MoveEndReachesOnlyDirectGimmickChildren) {
   WriteScreen(550, R"("m_LeftScreenNo": 100)", R"(
       { "name": "Gimmick", "tag": "UnitShikake", "components": [ { "type": "NavProbe" } ],

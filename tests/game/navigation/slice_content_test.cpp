@@ -1,6 +1,6 @@
 // Checks the real content of screen navigation: every screen template builds,
 // every screen number that an arrow, tap area or scripted change leads to has a
-// template, and every screen has a camera row.
+// template, every screen has a camera row, and tap areas are named by their target.
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -27,7 +27,9 @@ void CollectTargets(const nlohmann::json& comp, std::set<int>& out) {
   static const char* kKeys[] = {"m_LeftScreenNo",         "m_RightScreenNo",       "m_BackScreenNo",
                                 "m_EventBackScreenNo",    "m_OnMoveEndChangeScreenNo", "m_OnSwitchScreenNo",
                                 "m_OnSwitchBeforeEventScreenNo", "m_ChangeScreenNo", "m_ChangeScreenNo2",
-                                "m_ChangeScreenNo3",      "m_UseItemScreenNo",     "m_EventScreenNo"};
+                                "m_ChangeScreenNo3",      "m_UseItemScreenNo",     "m_EventScreenNo",
+                                // the pick-up, use-item and key areas move on to a screen too
+                                "m_MoveScreenNo",         "m_UnlockScreenNo"};
   for (const char* k : kKeys)
     if (auto it = comp.find(k); it != comp.end() && it->is_number_integer() && it->get<int>() != 0)
       out.insert(it->get<int>());
@@ -37,12 +39,26 @@ void CollectTargets(const nlohmann::json& comp, std::set<int>& out) {
     out.insert(comp["m_ScreenNo"].get<int>());
 }
 
-void Walk(const nlohmann::json& obj, std::set<int>& out) {
+// Tap areas are found by target (scripts, the editor): a ScreenButton leading to a
+// screen 100..999 is named "ScreenButton" plus that number.
+void CheckScreenButtonName(const nlohmann::json& obj, const nlohmann::json& comp, const fs::path& file) {
+  if (comp.value("type", "") != "ScreenButton") return;
+  const auto no = comp.find("m_ScreenNo");
+  if (no == comp.end() || !no->is_number_integer()) return;
+  const int n = no->get<int>();
+  if (n < 100 || n > 999) return;
+  EXPECT_EQ(obj.value("name", ""), "ScreenButton" + std::to_string(n)) << file;
+}
+
+void Walk(const nlohmann::json& obj, std::set<int>& out, const fs::path& file) {
   if (!obj.is_object()) return;
   if (auto c = obj.find("components"); c != obj.end() && c->is_array())
-    for (const auto& comp : *c) CollectTargets(comp, out);
+    for (const auto& comp : *c) {
+      CollectTargets(comp, out);
+      CheckScreenButtonName(obj, comp, file);
+    }
   if (auto k = obj.find("children"); k != obj.end() && k->is_array())
-    for (const auto& child : *k) Walk(child, out);
+    for (const auto& child : *k) Walk(child, out, file);
 }
 
 TEST(SliceContent, ScreensReachOnlyExistingScreensWithCameraRows) {
@@ -56,7 +72,7 @@ TEST(SliceContent, ScreensReachOnlyExistingScreensWithCameraRows) {
     screens.insert(no);
     const auto j = ReadContentJson(e.path());
     ASSERT_FALSE(j.is_discarded()) << e.path();
-    Walk(j, targets);
+    Walk(j, targets, e.path());
   }
   ASSERT_TRUE(screens.contains(100));
   for (int t : targets) EXPECT_TRUE(screens.contains(t)) << "no template for screen " << t;

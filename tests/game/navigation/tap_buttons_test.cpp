@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/core/Const.h"
@@ -158,6 +160,38 @@ TEST_F(TapButtonsTest, DebugTintAndGroupTag) {
   // A screen created with the tint on starts tinted.
   area = ShowArea(R"({ "type": "ScreenButton", "m_ScreenNo": 101 })");
   EXPECT_NEAR(area->GetComponent<eng::Image>()->m_Color.a, 150.f / 255.f, 1e-4f);
+}
+
+TEST_F(TapButtonsTest, NumbersOutsideTheTablesCountAsNotSetAndNameTheirSetting) {
+  struct Case {
+    const char* component;
+    int expectScreen;  // 0 = the tap stays on the area's screen
+    const char* key;
+  };
+  const Case cases[] = {
+      {R"({ "type": "ScreenButton", "m_ScreenNo": 101, "m_OnChangeScreenForEvent3": true,
+            "m_ChangeScreenEventNo3": 100, "m_ChangeScreenNo3": 103 })", 101, "m_ChangeScreenEventNo3"},
+      {R"({ "type": "ScreenButton", "m_ScreenNo": 101, "m_OnChangeScreenForItem": true, "m_ItemNo": 30,
+            "m_UseItemScreenNo": 104 })", 101, "m_ItemNo"},
+      {R"({ "type": "ScreenButton", "m_ScreenNo": 101, "m_OnUseItem": true, "m_UseItemNo": -1 })", 0, "m_UseItemNo"},
+      {R"({ "type": "ScreenButton", "m_ScreenNo": 101, "m_OnEndEvent": true, "m_EndEventNo": -3 })", 0, "m_EndEventNo"},
+      {R"({ "type": "BackButton", "m_ScreenNo": 101, "m_UseEvent": true, "m_EventNo": 400,
+            "m_EventScreenNo": 102 })", 101, "m_EventNo"},
+  };
+  std::vector<std::string> warnings;
+  const int id = eng::log::AddListener([&](eng::log::Level l, std::string_view line) {
+    if (l == eng::log::Level::Warning) warnings.emplace_back(line);
+  });
+  for (const Case& c : cases) {
+    warnings.clear();
+    TapArea(ShowArea(c.component));
+    EXPECT_EQ(AC::nowScreenNo, c.expectScreen ? c.expectScreen : areaNo_) << c.component;
+    const bool named = std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) {
+      return w.find(c.key) != std::string::npos && w.find("Area") != std::string::npos;
+    });
+    EXPECT_TRUE(named) << c.component;
+  }
+  eng::log::RemoveListener(id);
 }
 
 TEST_F(TapButtonsTest, SendMessageButtonOneSendPerVisit) {

@@ -28,10 +28,15 @@ TEST(UiMenuBoardVersion, DigitsOfTheVersionAndTheBuild) {
   struct Case {
     int version, build;
     const char* text;
+    bool badSetting;  // fewer than three digits: padded, and logged
   };
-  for (const Case c : {Case{123, 45, "Ver.1.2.3 (45)"}, Case{100, 1, "Ver.1.0.0 (1)"}, Case{1234, 7, "Ver.1.2.3 (7)"},
-                       Case{7, 2, "Ver.0.0.7 (2)"}, Case{45, 0, "Ver.0.4.5 (0)"}, Case{-3, 9, "Ver.0.0.0 (9)"}})
+  for (const Case c : {Case{123, 45, "Ver.1.2.3 (45)", false}, Case{100, 1, "Ver.1.0.0 (1)", false},
+                       Case{1234, 7, "Ver.1.2.3 (7)", false}, Case{7, 2, "Ver.0.0.7 (2)", true},
+                       Case{45, 0, "Ver.0.4.5 (0)", true}, Case{-3, 9, "Ver.0.0.0 (9)", true}}) {
+    uitest::LogLines log;
     EXPECT_EQ(game::MenuBoard::VersionText(c.version, c.build), c.text) << c.version;
+    EXPECT_EQ(log.Contains("fewer than three digits"), c.badSetting) << c.version;
+  }
 }
 
 // --- menu button ---------------------------------------------------------------------

@@ -82,6 +82,10 @@ TEST(UiDebugTint, NewTapAreasFollowTheSwitchAtCreationOnly) {
   EXPECT_FLOAT_EQ(tinted->m_Color.a, 150.f / 255.f);
   EXPECT_FLOAT_EQ(tinted->m_Color.r, 1.f);
   EXPECT_FLOAT_EQ(plain->m_Color.a, 0.f) << "existing areas keep their look";
+
+  uitest::LogLines log;
+  w.world->CreateObject("NoImage")->AddComponent<game::DebugColorForButton>();
+  EXPECT_TRUE(log.Contains("no Image to tint"));
 }
 
 TEST(UiDebugTint, SwitchButtonTogglesAndTellsEveryScreenButton) {

@@ -3,7 +3,10 @@
 // with the field of view of the class. Catches a wrong reference in the controller's
 // content as well as a wrong class branch.
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -48,12 +51,15 @@ constexpr ClassCase kCases[] = {
      -500, 72, 680, -188},
 };
 
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
+
 class UiLayout : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(UiLayout, FacesAndCameraFollowTheAspectClass) {
   const ClassCase& c = GetParam();
   const auto save = std::filesystem::temp_directory_path() /
-                    ("obs_ui_layout_" + std::to_string(c.width) + "x" + std::to_string(c.height));
+                    ("obs_ui_layout_" + std::to_string(::getpid()) + "_" + std::to_string(c.width) + "x" +
+                     std::to_string(c.height));
   std::filesystem::remove_all(save);
   eng::TestPlatform platform;
   platform.SetScreenSize(c.width, c.height);
