@@ -246,16 +246,21 @@ eng::PictureRef ItemController::GetItemImage(int item) const {
 
 // --- changing one item into another ------------------------------------------------------
 
-void ItemController::ChangeItemTaiyoParts() {
-  const ChangeItemInfo info(Const::Item::SANKAKU_BUTTON, Const::Item::SANKAKU_BUTTON_1KO);
+bool ItemController::ReplaceInBar(const ChangeItemInfo& info) {
   items::SetItemState(info.beforeItemNo, Const::ItemInfo::DELETE_ITEM);
   items::SetItemState(info.afterItemNo, Const::ItemInfo::SELECT_ITEM);
   items::SaveItemInfo(*this);
   auto& tbl = AC::itemTBL;
   auto it = std::find(tbl.begin(), tbl.end(), info.beforeItemNo);
-  if (it == tbl.end()) return;
+  if (it == tbl.end()) return false;
   *it = info.afterItemNo;
   items::SaveItemSlot(*this, static_cast<int>(it - tbl.begin()));
+  return true;
+}
+
+void ItemController::ChangeItemTaiyoParts() {
+  const ChangeItemInfo info(Const::Item::SANKAKU_BUTTON, Const::Item::SANKAKU_BUTTON_1KO);
+  if (!ReplaceInBar(info)) return;
   for (ItemCell* cell : Cells()) cell->ChangeTaiyoPartsImage(info);
 }
 
@@ -264,14 +269,7 @@ void ItemController::ChangeItem(const ChangeItemInfo& info) {
     eng::log::Error("ChangeItem: {} -> {} is no pair of item numbers", info.beforeItemNo, info.afterItemNo);
     return;
   }
-  items::SetItemState(info.beforeItemNo, Const::ItemInfo::DELETE_ITEM);
-  items::SetItemState(info.afterItemNo, Const::ItemInfo::SELECT_ITEM);
-  items::SaveItemInfo(*this);
-  auto& tbl = AC::itemTBL;
-  auto it = std::find(tbl.begin(), tbl.end(), info.beforeItemNo);
-  if (it == tbl.end()) return;
-  *it = info.afterItemNo;
-  items::SaveItemSlot(*this, static_cast<int>(it - tbl.begin()));
+  if (!ReplaceInBar(info)) return;
   for (ItemCell* cell : Cells()) cell->ChangeItemImage(info);
 }
 

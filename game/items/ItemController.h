@@ -103,6 +103,9 @@ class ItemController : public eng::Component {
   std::vector<ItemCell*> Cells() const;
 
  private:
+  // The common part of both changes: states written, the slot replaced and saved.
+  // False when the old item holds no slot, so there is no cell to update.
+  bool ReplaceInBar(const ChangeItemInfo& info);
   ItemCell* MakeCell(int item);
   void RemoveItem(int item, int state);
 
