@@ -39,16 +39,6 @@ std::vector<std::string> PreferredLocales() {
   return out;
 }
 
-// Calls one pointer phase on every tap-taking component of the receiver.
-template <typename Fn>
-void Deliver(eng::Object* receiver, Fn&& fn) {
-  eng::ObjectRef keep(receiver);
-  for (std::size_t i = 0; keep && i < receiver->componentCount(); ++i) {
-    eng::Component* c = receiver->component(i);
-    if (c->ReceivesTaps() && c->enabledState) fn(*c);
-  }
-}
-
 }  // namespace
 
 constexpr const char* kNoDisplay =
@@ -101,20 +91,15 @@ int RunDesktop(const game::RunnerOptions& opt) {
     const int h = window->drawableHeight();
     for (const auto& e : events) {
       switch (e.kind) {
-        case eng::InputEvent::Kind::Press: {
-          eng::Object* r = eng::ui::TapReceiver(eng::ui::HitTest(game.world(), e.position, w, h));
-          pressed = eng::ObjectRef(r);
-          if (r) Deliver(r, [](eng::Component& c) { c.OnPress(); });
+        case eng::InputEvent::Kind::Press:
+          pressed = eng::ObjectRef(eng::ui::Press(game.world(), e.position, w, h));
           break;
-        }
+        case eng::InputEvent::Kind::Move: eng::ui::Drag(pressed.get(), e.position, w, h); break;
         case eng::InputEvent::Kind::Release: {
+          // A tap is a press and release on the same receiver.
           eng::Object* r = pressed.get();
           pressed.reset();
-          if (!r) break;
-          Deliver(r, [](eng::Component& c) { c.OnRelease(); });
-          // A tap is a press and release on the same receiver.
-          if (eng::ui::TapReceiver(eng::ui::HitTest(game.world(), e.position, w, h)) == r)
-            Deliver(r, [](eng::Component& c) { c.OnTap(); });
+          eng::ui::Release(game.world(), r, e.position, w, h);
           break;
         }
         case eng::InputEvent::Kind::Resize: platform.SetScreenSize(w, h); break;

@@ -5,6 +5,7 @@
 
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/UiInput.h"
 #include "engine/World.h"
 
 namespace eng {
@@ -84,6 +85,12 @@ void Slider::SetFromFraction(float f) {
   m_Value = m_MinValue + (m_MaxValue - m_MinValue) * f;
   if (!m_OnChangeMessage.empty())
     SendTo(&object(), m_OnChangeMessage, Arg(static_cast<std::int32_t>(std::lround(m_Value * 100))));
+}
+
+void Slider::OnDrag(const Pointer& pointer) {
+  auto r = ui::ScreenRect(object(), pointer.screenW, pointer.screenH);
+  if (!r || r->w <= 0) return;
+  SetFromFraction((pointer.position.x - r->x) / r->w);
 }
 
 const TypeInfo& Button::StaticType() {

@@ -113,19 +113,45 @@ Object* TapReceiver(Object* hit) {
   return nullptr;
 }
 
-Object* Tap(World& world, Vec2 screenPoint, int screenW, int screenH) {
+namespace {
+// Calls one phase on every enabled tap-taking component of the receiver; stops when
+// a handler destroys it.
+template <typename Fn>
+void EachReceiving(Object* receiver, Fn&& fn) {
+  ObjectRef keep(receiver);
+  for (std::size_t i = 0; keep && i < receiver->componentCount(); ++i) {
+    Component* c = receiver->component(i);
+    if (c->ReceivesTaps() && c->enabledState) fn(*c);
+  }
+}
+}  // namespace
+
+Object* Press(World& world, Vec2 screenPoint, int screenW, int screenH) {
   Object* receiver = TapReceiver(HitTest(world, screenPoint, screenW, screenH));
   if (!receiver) return nullptr;
   ObjectRef keep(receiver);
-  auto each = [&](auto&& fn) {
-    for (std::size_t i = 0; keep && i < receiver->componentCount(); ++i) {
-      Component* c = receiver->component(i);
-      if (c->ReceivesTaps() && c->enabledState) fn(*c);
-    }
-  };
-  each([](Component& c) { c.OnPress(); });
-  each([](Component& c) { c.OnRelease(); });
-  each([](Component& c) { c.OnTap(); });
+  EachReceiving(receiver, [](Component& c) { c.OnPress(); });
+  if (keep) Drag(receiver, screenPoint, screenW, screenH);
+  return keep.get();
+}
+
+void Drag(Object* receiver, Vec2 screenPoint, int screenW, int screenH) {
+  if (!receiver || receiver->destroyed()) return;
+  const Component::Pointer p{screenPoint, screenW, screenH};
+  EachReceiving(receiver, [&p](Component& c) { c.OnDrag(p); });
+}
+
+void Release(World& world, Object* receiver, Vec2 screenPoint, int screenW, int screenH) {
+  if (!receiver || receiver->destroyed()) return;
+  ObjectRef keep(receiver);
+  EachReceiving(receiver, [](Component& c) { c.OnRelease(); });
+  if (keep && TapReceiver(HitTest(world, screenPoint, screenW, screenH)) == receiver)
+    EachReceiving(receiver, [](Component& c) { c.OnTap(); });
+}
+
+Object* Tap(World& world, Vec2 screenPoint, int screenW, int screenH) {
+  Object* receiver = Press(world, screenPoint, screenW, screenH);
+  Release(world, receiver, screenPoint, screenW, screenH);
   return receiver;
 }
 

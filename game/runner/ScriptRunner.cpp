@@ -194,6 +194,30 @@ struct ScriptRunner::Impl {
     return true;
   }
 
+  // Presses the object at a fraction of its width (at its vertical centre), as a
+  // finger on a slider would, then lets go.
+  bool DoDrag(const std::vector<std::string>& w) {
+    if (!NeedGame()) return false;
+    auto f = w.size() == 3 ? ParseDouble(w[2]) : std::nullopt;
+    if (!f || *f < 0 || *f > 1) return Fail("usage: drag PATH FRACTION (0..1 across the object)");
+    eng::Object* target = FindObject(w[1]);
+    if (!target || !target->activeInHierarchy()) return Fail(w[1] + " is missing or inactive");
+    eng::Object* receiver = eng::ui::TapReceiver(target);
+    auto rect = eng::ui::ScreenRect(*target, opt.screenWidth, opt.screenHeight);
+    if (!receiver || !rect || rect->w <= 0) return Fail(w[1] + " does not take the pointer");
+    const eng::Vec2 at{rect->x + rect->w * static_cast<float>(*f),
+                       static_cast<float>(opt.screenHeight) - (rect->y + rect->h / 2)};
+    eng::ObjectRef keep(receiver);
+    for (std::size_t i = 0; keep && i < receiver->componentCount(); ++i) {
+      eng::Component* c = receiver->component(i);
+      if (!c->ReceivesTaps() || !c->enabledState) continue;
+      c->OnPress();
+      if (keep) c->OnDrag({at, opt.screenWidth, opt.screenHeight});
+      if (keep) c->OnRelease();
+    }
+    return true;
+  }
+
   bool DoSend(const std::string& line, const std::vector<std::string>& w) {
     if (!NeedGame()) return false;
     if (w.size() < 3) return Fail("usage: send TAG MESSAGE [int N | bool true|false | string TEXT]");
@@ -405,6 +429,7 @@ struct ScriptRunner::Impl {
     }
     if (cmd == "send") return DoSend(line, w);
     if (cmd == "tap" || cmd == "press" || cmd == "release") return DoTap(w, cmd);
+    if (cmd == "drag") return DoDrag(w);
     if (cmd == "expect") return DoExpect(line, w);
     if (cmd == "screenshot") {
       if (w.size() != 2) return Fail("usage: screenshot FILE");

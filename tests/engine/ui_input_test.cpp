@@ -100,3 +100,44 @@ TEST_F(UiInputTest, TapBubblesToTheNearestReceivingAncestor) {
 }
 
 }  // namespace
+
+namespace {
+
+int g_changes = 0;
+int g_lastValue = -1;
+
+class SliderWatcher : public eng::Component {
+  ENG_COMPONENT(SliderWatcher, eng::Component)
+ public:
+  void OnVolume(int v) {
+    ++g_changes;
+    g_lastValue = v;
+  }
+};
+
+}  // namespace
+
+const eng::TypeInfo& SliderWatcher::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<SliderWatcher>("SliderWatcher", {ENG_MSG(SliderWatcher, OnVolume)});
+  return t;
+}
+
+namespace {
+
+TEST_F(UiInputTest, SliderFollowsThePointerFromPressToRelease) {
+  auto* s = Box("Slider", canvas_, {0, 0}, {400, 50});  // x from 175 to 575 on a 750-wide screen
+  auto* slider = s->AddComponent<eng::Slider>();
+  slider->m_OnChangeMessage = "OnVolume";
+  s->AddComponent<SliderWatcher>();
+  g_changes = 0;
+  eng::Object* r = eng::ui::Press(world_, {275, 667}, 750, 1334);
+  ASSERT_EQ(r, s);
+  EXPECT_FLOAT_EQ(slider->m_Value, 0.25f);
+  eng::ui::Drag(r, {1000, 667}, 750, 1334);  // past the end: clamped
+  EXPECT_FLOAT_EQ(slider->m_Value, 1.f);
+  EXPECT_EQ(g_lastValue, 100);
+  eng::ui::Release(world_, r, {1000, 667}, 750, 1334);
+  EXPECT_EQ(g_changes, 2);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/Math.h"
 #include "engine/Message.h"
 #include "engine/Task.h"
 #include "engine/TypeInfo.h"
@@ -54,6 +55,14 @@ class Component {
   virtual void OnPress() {}
   virtual void OnRelease() {}
   virtual void OnTap() {}
+  /// Where a pointer pressed on this receiver is: on the press and on every move until
+  /// the release. Screen pixels with y growing downwards, and the screen's size.
+  struct Pointer {
+    Vec2 position{0, 0};
+    int screenW = 0;
+    int screenH = 0;
+  };
+  virtual void OnDrag(const Pointer& /*pointer*/) {}
 
   // Lifecycle hooks, called by the engine.
   virtual void OnCreate() {}

@@ -70,8 +70,9 @@ class Text : public Component {
   bool m_Enabled = true;
 };
 
-/// A horizontal slider from m_MinValue to m_MaxValue; a tap or drag sets the value
-/// and sends `m_OnChangeMessage` (int argument: value × 100, rounded) to the object itself.
+/// A horizontal slider from m_MinValue to m_MaxValue; pressing or dragging sets the value
+/// from the pointer's place across the slider's rectangle and sends `m_OnChangeMessage`
+/// (int argument: value × 100, rounded) to the object itself.
 class Slider : public Component {
   ENG_COMPONENT(Slider, Component)
  public:
@@ -82,6 +83,7 @@ class Slider : public Component {
   bool ReceivesTaps() const override { return true; }
   /// Sets the value from a point inside the slider, 0..1 across its width.
   void SetFromFraction(float f);
+  void OnDrag(const Pointer& pointer) override;
 };
 
 /// A generic button: a tap sends `m_Message` (no argument) to the object carrying

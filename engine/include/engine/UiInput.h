@@ -30,6 +30,14 @@ Object* TapReceiver(Object* hit);
 /// True when the object's own graphic catches taps (enabled image or text with raycast on).
 bool CatchesTaps(const Object& obj);
 
+/// Pointer phases for front ends that see presses and releases apart. Press returns
+/// the receiver under the point (nullptr when none) after OnPress and a first OnDrag;
+/// Drag and Release go to that receiver; Release also taps it when the pointer is
+/// still over it.
+Object* Press(World& world, Vec2 screenPoint, int screenW, int screenH);
+void Drag(Object* receiver, Vec2 screenPoint, int screenW, int screenH);
+void Release(World& world, Object* receiver, Vec2 screenPoint, int screenW, int screenH);
+
 /// Delivers a whole tap (press, release, tap) to the receiver under the point.
 /// Returns the receiver, or nullptr when the tap hit nothing that takes taps.
 Object* Tap(World& world, Vec2 screenPoint, int screenW, int screenH);

@@ -52,6 +52,8 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLineTheCommandAndWhatWasFound) {
       {"start\nexpect event 500 set\n", "no event 500"},
       {"start\nsend PanelWall OnScreenButton int x\n", "not a 32-bit integer"},
       {"start\nexpect log no line will ever say this\n", "found: no line"},
+      {"start\ndrag /CanvasUI/Nope 0.5\n", "missing or inactive"},
+      {"start\ndrag /CanvasUI 1.5\n", "usage: drag"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run(c.script), 1) << c.script;
