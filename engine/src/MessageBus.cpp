@@ -31,7 +31,7 @@ int MessageBus::Send(Object* target, const MessageId& name, const Arg& arg, Send
   // Index loop: a handler may add components or destroy the target.
   for (std::size_t i = 0; i < target->componentCount(); ++i) {
     Component* c = target->component(i);
-    if (!c->awake) continue;
+    if (!c->isAwake()) continue;
     const MessageEntry* e = c->type().messages.Find(name, arg);
     if (!e) continue;
     ++handled;

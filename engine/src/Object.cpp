@@ -147,13 +147,13 @@ void Object::PropagateActive(bool wasActive) {
   // do not change state.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (!c->awake) continue;
-    if (now && !c->enabledState) {
-      c->enabledState = true;
+    if (!c->awake_) continue;
+    if (now && !c->enabled_) {
+      c->enabled_ = true;
       c->OnEnable();
-      if (!c->started) world_.QueueStart(c);
-    } else if (!now && c->enabledState) {
-      c->enabledState = false;
+      if (!c->started_) world_.QueueStart(c);
+    } else if (!now && c->enabled_) {
+      c->enabled_ = false;
       c->OnDisable();
     }
     if (destroyed_) return;
@@ -181,10 +181,10 @@ void Object::Attach(std::unique_ptr<Component> c, bool wake) {
   components_.push_back(std::move(c));
   if (raw->ticking()) world_.SetTicking(raw, true);
   if (!wake) return;
-  raw->awake = true;
+  raw->awake_ = true;
   raw->OnCreate();
-  if (activeInHierarchy() && !raw->enabledState) {
-    raw->enabledState = true;
+  if (activeInHierarchy() && !raw->enabled_) {
+    raw->enabled_ = true;
     raw->OnEnable();
   }
   world_.QueueStart(raw);
@@ -215,8 +215,8 @@ void Object::MarkDestroyed() {
   if (!tag_.empty()) world_.bus().Unregister(this, tag_);
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (wasActive && c->enabledState) {
-      c->enabledState = false;
+    if (wasActive && c->enabled_) {
+      c->enabled_ = false;
       c->OnDisable();
     }
   }
@@ -225,7 +225,7 @@ void Object::MarkDestroyed() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     world_.ForgetComponent(c);
-    if (c->awake) c->OnDestroy();
+    if (c->awake_) c->OnDestroy();
   }
 }
 

@@ -121,7 +121,7 @@ void EachReceiving(Object* receiver, Fn&& fn) {
   ObjectRef keep(receiver);
   for (std::size_t i = 0; keep && i < receiver->componentCount(); ++i) {
     Component* c = receiver->component(i);
-    if (c->ReceivesTaps() && c->enabledState) fn(*c);
+    if (c->ReceivesTaps() && c->isEnabled()) fn(*c);
   }
 }
 }  // namespace

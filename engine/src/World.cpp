@@ -130,8 +130,8 @@ void World::Wake(Object* root) {
   for (Object* o : order) {
     for (std::size_t i = 0; i < o->componentCount(); ++i) {
       Component* c = o->component(i);
-      if (c->awake || o->destroyed()) continue;
-      c->awake = true;
+      if (c->awake_ || o->destroyed()) continue;
+      c->awake_ = true;
       c->OnCreate();
     }
   }
@@ -139,8 +139,8 @@ void World::Wake(Object* root) {
     if (o->destroyed() || !o->activeInHierarchy()) continue;
     for (std::size_t i = 0; i < o->componentCount(); ++i) {
       Component* c = o->component(i);
-      if (!c->awake || c->enabledState) continue;
-      c->enabledState = true;
+      if (!c->awake_ || c->enabled_) continue;
+      c->enabled_ = true;
       c->OnEnable();
       QueueStart(c);
     }
@@ -152,13 +152,13 @@ void World::RunStarts() {
   // anyone's first frame.
   for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
-    if (!c || c->started) continue;
-    if (!c->enabledState) continue;  // inactive: starts when first enabled
-    c->started = true;
+    if (!c || c->started_) continue;
+    if (!c->enabled_) continue;  // inactive: starts when first enabled
+    c->started_ = true;
     pendingStart_[i] = nullptr;
     c->Start();
   }
-  std::erase_if(pendingStart_, [](Component* c) { return c == nullptr || c->started; });
+  std::erase_if(pendingStart_, [](Component* c) { return c == nullptr || c->started_; });
 }
 
 void World::Step(float dt, double realDelta) {
@@ -182,12 +182,12 @@ void World::Step(float dt, double realDelta) {
     fixedAccumulator_ -= Clock::kFixedStep;
     for (std::size_t i = 0; i < ticking_.size(); ++i) {
       Component* c = ticking_[i];
-      if (c && c->enabledState && c->started) c->FixedUpdate(Clock::kFixedStep);
+      if (c && c->enabled_ && c->started_) c->FixedUpdate(Clock::kFixedStep);
     }
   }
   for (std::size_t i = 0; i < ticking_.size(); ++i) {
     Component* c = ticking_[i];
-    if (c && c->enabledState && c->started) c->Update(dt);
+    if (c && c->enabled_ && c->started_) c->Update(dt);
   }
   std::erase(ticking_, nullptr);
 

@@ -180,7 +180,7 @@ struct ScriptRunner::Impl {
     eng::ObjectRef keep(receiver);
     for (std::size_t i = 0; keep && i < receiver->componentCount(); ++i) {
       eng::Component* c = receiver->component(i);
-      if (!c->ReceivesTaps() || !c->enabledState) continue;
+      if (!c->ReceivesTaps() || !c->isEnabled()) continue;
       if (kind == "tap") {
         c->OnPress();
         if (keep) c->OnRelease();
@@ -210,7 +210,7 @@ struct ScriptRunner::Impl {
     eng::ObjectRef keep(receiver);
     for (std::size_t i = 0; keep && i < receiver->componentCount(); ++i) {
       eng::Component* c = receiver->component(i);
-      if (!c->ReceivesTaps() || !c->enabledState) continue;
+      if (!c->ReceivesTaps() || !c->isEnabled()) continue;
       c->OnPress();
       if (keep) c->OnDrag({at, opt.screenWidth, opt.screenHeight});
       if (keep) c->OnRelease();

@@ -136,7 +136,7 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
     // An object may carry several systems (a flash and its sparks); each is its own batch.
     for (std::size_t c = 0; c < obj->componentCount(); ++c) {
       const Component* comp = obj->component(c);
-      if (comp->enabledState && comp->type().IsA(ParticleSystem::StaticType()))
+      if (comp->isEnabled() && comp->type().IsA(ParticleSystem::StaticType()))
         AddParticles(static_cast<const ParticleSystem&>(*comp), particles, particleBatches);
     }
     if (const auto* light = obj->GetComponent<Light>(); light && light->m_Enabled) {

@@ -78,13 +78,21 @@ class Component {
   void SetTicking(bool ticking);
   bool ticking() const { return ticking_; }
 
+  /// True between OnEnable and OnDisable: the object is active in the hierarchy.
+  bool isEnabled() const { return enabled_; }
+  /// True once OnCreate has run (components built from content wake with their tree).
+  bool isAwake() const { return awake_; }
+  bool hasStarted() const { return started_; }
+
   // Engine bookkeeping.
   void BindObject(Object* o) { object_ = o; }
-  bool started = false;
-  bool awake = false;
-  bool enabledState = false;
 
  private:
+  friend class World;
+  friend class Object;
+  bool started_ = false;
+  bool awake_ = false;
+  bool enabled_ = false;
   Object* object_ = nullptr;
   bool ticking_ = false;
 };

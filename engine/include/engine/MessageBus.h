@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Message.h"
+#include "engine/TypeInfo.h"
 
 namespace eng {
 
@@ -32,11 +33,7 @@ class MessageBus {
   void Unregister(Object* obj, std::string_view tag);
 
  private:
-  struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, std::vector<Object*>, StringHash, std::equal_to<>> tags_;
+  std::unordered_map<std::string, std::vector<Object*>, detail::StringHash, std::equal_to<>> tags_;
 };
 
 }  // namespace eng

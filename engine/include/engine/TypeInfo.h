@@ -70,8 +70,6 @@ struct FieldEntry {
   std::string_view name;
   /// Reads `value` into the field of `self`; on a wrong kind returns false and fills `error`.
   bool (*apply)(Component& self, const nlohmann::json& value, FieldContext& ctx, std::string& error) = nullptr;
-  /// Offset-free access to the member, kept for the apply thunk.
-  const void* member = nullptr;
 };
 
 /// The settings of one component class, its bases' included.

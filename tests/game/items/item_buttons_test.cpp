@@ -114,7 +114,7 @@ TEST_F(ItemButtonsTest, PickupWithAToolGivesRecordsUsesUpSendsAndMoves) {
   TakeReceived();
   // Each send carries event 63 and the tool's state: the pickup comes first, then the
   // event and the tool used up, then the message.
-  Probe() = [this] {
+  Probe() = [] {
     return std::string(AC::eventInfo[63] ? "event" : "-") + " " + std::to_string(ItemState(Item::SUPANA));
   };
 
@@ -176,7 +176,7 @@ TEST_F(ItemButtonsTest, UseConsumesRecordsAndMovesEvenDuringALock) {
   b->m_MoveScreenNo = 113;
   AC::onMoveLock = true;
   TakeReceived();
-  Probe() = [this] { return std::to_string(ItemState(Item::SUPANA)); };
+  Probe() = [] { return std::to_string(ItemState(Item::SUPANA)); };
   b->OnTap();
   EXPECT_EQ(ItemState(Item::SUPANA), State::DELETE_ITEM);
   EXPECT_TRUE(CellItems().empty());
@@ -293,7 +293,7 @@ TEST_F(ItemButtonsTest, KeyAreaUnlocksInOrder) {
   b->m_UnlockScreenNo = 122;
   TakeReceived();
   // Each send carries what was done before it: event 54 and the key's state.
-  Probe() = [this] {
+  Probe() = [] {
     return std::string(AC::eventInfo[54] ? "event" : "-") + " " + std::to_string(ItemState(Item::KEY_STAR));
   };
   b->OnTap();
