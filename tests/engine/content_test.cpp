@@ -187,3 +187,17 @@ TEST_F(ContentTest, ResourcePathsCannotLeaveTheContentFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContentTest, UnusedFilesAreReleasedAndReadAgainWhenNeeded) {
+  Write("Parts/a.json", R"({"name":"A"})");
+  eng::Resources res(dir_);
+  ASSERT_NE(res.Json("Parts/a"), nullptr);
+  Write("Parts/a.json", R"({"name":"B"})");
+  EXPECT_EQ((*res.Json("Parts/a"))["name"], "A");  // cached
+  res.ReleaseUnused();
+  EXPECT_EQ((*res.Json("Parts/a"))["name"], "B");  // read again
+}
+
+}  // namespace
