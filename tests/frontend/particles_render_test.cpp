@@ -13,33 +13,19 @@
 #include "engine/Scene3D.h"
 #include "engine/World.h"
 #include "engine/frontend/Renderer.h"
+#include "frontend/pixels.h"
 
 namespace {
 
 using eng::Color;
 using eng::Vec3;
 
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-};
-
-// Pixel of a picture, x from the left and y from the top.
-Rgb At(const eng::Picture& p, int x, int y) {
-  const auto* px = p.pixels.data() +
-                   (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) *
-                       static_cast<std::size_t>(p.channels);
-  return {px[0], px[1], px[2]};
-}
-
-bool Near(Rgb a, Rgb b, int tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-std::string Str(Rgb c) {
-  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
-}
-
-int Brightness(Rgb c) { return c.r + c.g + c.b; }
+using testsupport::At;
+using testsupport::Brightness;
+using testsupport::Near;
+using testsupport::Rgb;
+using testsupport::Str;
+using testsupport::To8;
 
 constexpr int kW = 90, kH = 160;
 const Rgb kBlack{0, 0, 0};

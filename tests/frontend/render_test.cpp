@@ -21,6 +21,7 @@
 #include "engine/World.h"
 #include "engine/frontend/Capture.h"
 #include "engine/frontend/Renderer.h"
+#include "frontend/pixels.h"
 #include "engine/frontend/Window.h"
 
 namespace {
@@ -29,32 +30,12 @@ namespace fs = std::filesystem;
 using eng::Color;
 using eng::Vec3;
 
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-};
-
-// Pixel of a picture, x from the left and y from the top.
-Rgb At(const eng::Picture& p, int x, int y) {
-  const auto* px = p.pixels.data() +
-                   (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) *
-                       static_cast<std::size_t>(p.channels);
-  return {px[0], px[1], px[2]};
-}
-
-bool Near(Rgb a, Rgb b, int tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-Rgb To8(Color c) {
-  auto ch = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-  return {ch(c.r), ch(c.g), ch(c.b)};
-}
-
-std::string Str(Rgb c) {
-  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
-}
-
-int Brightness(Rgb c) { return c.r + c.g + c.b; }
+using testsupport::At;
+using testsupport::Brightness;
+using testsupport::Near;
+using testsupport::Rgb;
+using testsupport::Str;
+using testsupport::To8;
 
 // A small frame keeps llvmpipe quick; the shape is the phone's portrait.
 constexpr int kW = 90, kH = 160;
