@@ -31,7 +31,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
   CLI::App app{"observatory: a three-floor escape room"};
   bool headless = false;
   bool checkContent = false;
@@ -90,4 +90,17 @@ int main(int argc, char** argv) {
   std::cerr << "This build has no window. Run headless: observatory --headless --script FILE\n";
   return 2;
 #endif
+}
+
+int main(int argc, char** argv) {
+  // Nothing the machine throws at us (a full disk, a folder we may not read) may end the
+  // game without a word.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "observatory: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "observatory: unexpected error\n";
+  }
+  return 1;
 }

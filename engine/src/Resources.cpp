@@ -205,12 +205,11 @@ class Builder : public FieldContext {
       objectPath_ = d.objectPath;
       field_ = d.field;
       Object* target = nullptr;
-      if (!d.path.empty() && d.path.front() == '/') {
+      // Absolute paths, and every path in a scene file, name world objects.
+      if (!d.base || (!d.path.empty() && d.path.front() == '/')) {
         target = world_.FindPath(d.path);
-      } else if (d.base) {
-        target = d.path == "." ? d.base : d.base->Find(d.path);
       } else {
-        target = world_.FindPath(d.path);
+        target = d.path == "." ? d.base : d.base->Find(d.path);
       }
       if (!target) return Fail("no object at path \"" + d.path + "\"");
       if (d.object) {
