@@ -1,17 +1,20 @@
 #include "game/items/ItemCell.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Ui.h"
+#include "engine/UiInput.h"
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/items/ChangeItemInfo.h"
 #include "game/items/ItemCommon.h"
 #include "game/items/ItemController.h"
+#include "game/items/ItemScrollView.h"
 #include "game/items/ItemSizeTable.h"
 #include "game/items/ZoomItemInfo.h"
 
@@ -126,6 +129,44 @@ void ItemCell::SetInView(bool inView) {
   if (eng::Image* image = m_ItemImage.get()) image->m_Enabled = inView;
   if (eng::Object* frame = m_FrameImageObj.get())
     if (auto* frameImage = frame->GetComponent<eng::Image>()) frameImage->m_Enabled = inView;
+}
+
+void ItemCell::OnPress() {
+  dragStartX_.reset();
+  dragged_ = false;
+}
+
+void ItemCell::OnDrag(const Pointer& pointer) {
+  if (!dragStartX_) {
+    dragStartX_ = pointer.position.x;  // the press itself
+    return;
+  }
+  ItemScrollView* view = nullptr;
+  for (eng::Object* o = object().parent(); o && !view; o = o->parent()) view = o->GetComponent<ItemScrollView>();
+  if (!view) return;
+  auto area = eng::ui::ScreenRect(view->object(), pointer.screenW, pointer.screenH);
+  if (!area || area->w <= 0) return;
+  const float step = area->w / static_cast<float>(ItemController::VisibleSlotCount());
+  const int cells = static_cast<int>(std::lround((pointer.position.x - *dragStartX_) / step));
+  if (cells == 0) return;
+  dragged_ = true;
+  // Content follows the finger: dragging left brings later cells in.
+  for (int i = 0; i < std::abs(cells); ++i) {
+    if (cells < 0) {
+      view->ScrollRight();
+    } else {
+      view->ScrollLeft();
+    }
+  }
+  *dragStartX_ += static_cast<float>(cells) * step;
+}
+
+void ItemCell::OnTap() {
+  if (dragged_) {
+    dragged_ = false;
+    return;
+  }
+  OnItemButton();
 }
 
 }  // namespace game

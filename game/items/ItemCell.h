@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "game/core/Const.h"
@@ -30,9 +32,13 @@ class ItemCell : public eng::Component {
   /// Item number shown; 99 (no item) until SetItemNo, so a bare cell matches nothing.
   int m_ItemNo = Const::Item::EMPTY_SLOT;
 
-  /// The cell takes taps (OnItemButton) while its picture is in view.
+  /// The cell takes taps (OnItemButton) while its picture is in view. A finger that
+  /// drags sideways from a cell scrolls the bar a cell per cell width moved instead,
+  /// and its release then selects nothing.
   bool ReceivesTaps() const override { return true; }
-  void OnTap() override { OnItemButton(); }
+  void OnPress() override;
+  void OnDrag(const Pointer& pointer) override;
+  void OnTap() override;
   /// A new cell starts with its frame hidden.
   void OnCreate() override;
 
@@ -67,6 +73,9 @@ class ItemCell : public eng::Component {
  private:
   eng::PictureRef PictureOf(int item) const;
   void SetShownItem(int item);
+ private:
+  std::optional<float> dragStartX_;
+  bool dragged_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // the saved slots, selection and zoom by tapping cells, scrolling, and the item
 // changes that keep a slot.
 
+#include "engine/UiInput.h"
 #include "tests/game/items/item_fixture.h"
 
 namespace itemtest {
@@ -321,6 +322,32 @@ TEST_F(InventoryTest, ScrollArrowsAreWiredToTheScrollArea) {
   EXPECT_EQ(Scroll()->m_ScrollIndex, 1);
   left->OnTap();
   EXPECT_EQ(Scroll()->m_ScrollIndex, 0);
+}
+
+TEST_F(InventoryTest, DraggingAcrossTheBarScrollsItAndSelectsNothing) {
+  for (int item = 0; item < 8; ++item) controller_->GetAgainItem(item);
+  const int w = 1080, h = 1920;
+  auto area = eng::ui::ScreenRect(Scroll()->object(), w, h);
+  ASSERT_TRUE(area);
+  const float step = area->w / 6;  // six cells show on a standard screen
+  const eng::Vec2 start{area->x + step * 3.5f, static_cast<float>(h) - (area->y + area->h / 2)};
+  game::ItemCell* cell = CellOf(3);
+  cell->OnPress();
+  cell->OnDrag({start, w, h});
+  cell->OnDrag({{start.x - step * 0.3f, start.y}, w, h});  // not yet a cell's width
+  EXPECT_EQ(Scroll()->m_ScrollIndex, 0);
+  cell->OnDrag({{start.x - step * 1.6f, start.y}, w, h});
+  EXPECT_EQ(Scroll()->m_ScrollIndex, 2);
+  cell->OnDrag({{start.x - step * 0.6f, start.y}, w, h});  // back the other way
+  EXPECT_EQ(Scroll()->m_ScrollIndex, 1);
+  cell->OnRelease();
+  cell->OnTap();
+  EXPECT_EQ(AC::itemInfo[3], game::Const::ItemInfo::GET_ITEM);  // the drag selected nothing
+  // A plain tap afterwards still selects.
+  cell->OnPress();
+  cell->OnRelease();
+  cell->OnTap();
+  EXPECT_EQ(AC::itemInfo[3], game::Const::ItemInfo::SELECT_ITEM);
 }
 
 }  // namespace
