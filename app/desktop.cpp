@@ -41,9 +41,6 @@ std::vector<std::string> PreferredLocales() {
 
 }  // namespace
 
-constexpr const char* kNoDisplay =
-    "No display could be opened. Run the game headless instead:\n"
-    "  observatory --headless --script FILE [--save-dir DIR]\n";
 
 // SDL falls back to an invisible video driver when there is no display; a window
 // nobody can see is no use to a player, unless a developer asked for it by name.
@@ -55,10 +52,11 @@ bool InvisibleVideoDriver() {
   return d == "offscreen" || d == "dummy" || d == "evdev";
 }
 
-int RunDesktop(const game::RunnerOptions& opt) {
+int RunDesktop(const game::RunnerOptions& opt, const char* program) {
   auto window = eng::Window::Create(opt.screenWidth, opt.screenHeight, "observatory");
   if (!window || InvisibleVideoDriver()) {
-    std::cerr << kNoDisplay;
+    std::cerr << "No display could be opened. Run the game headless instead:\n  " << program
+              << " --headless --script FILE [--save-dir DIR]   (scripts: docs/runner.md)\n";
     return 2;
   }
   auto renderer = eng::Renderer::CreateForWindow(*window);

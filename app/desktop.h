@@ -12,8 +12,8 @@ class Resources;
 namespace app {
 
 /// Opens the game window and plays until it is closed. Without a display it says
-/// how to run headless and returns 2.
-int RunDesktop(const game::RunnerOptions& options);
+/// how to run headless (naming `program`, the path the game was started by) and returns 2.
+int RunDesktop(const game::RunnerOptions& options, const char* program);
 
 /// Draws the world offscreen at w×h and writes the frame as PNG.
 bool WriteScreenshot(eng::World& world, eng::Resources& resources, int w, int h, const std::filesystem::path& file);

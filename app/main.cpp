@@ -85,7 +85,7 @@ static int Run(int argc, char** argv) {
     opt.screenWidth = 540;
     opt.screenHeight = 960;
   }
-  return app::RunDesktop(opt);
+  return app::RunDesktop(opt, argv[0]);
 #else
   std::cerr << "This build has no window. Run headless: observatory --headless --script FILE\n";
   return 2;
