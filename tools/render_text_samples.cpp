@@ -3,33 +3,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "engine/Picture.h"
 #include "engine/Png.h"
 #include "engine/frontend/TextRenderer.h"
+#include "tools/language_samples.h"
 
 namespace {
 
-struct Sample {
-  const char* language;
-  const char* text;
-};
-
-const Sample kSamples[] = {
-    {"en", "Tap anywhere to start"},
-    {"ja", "画面をタップしてスタート"},
-    {"zh-CN", "点击屏幕开始游戏"},
-    {"zh-TW", "點擊螢幕開始遊戲"},
-    {"ko", "화면을 탭하여 시작하세요"},
-    {"es", "¡Toca la pantalla para empezar!"},
-    {"de", "Berühre den Bildschirm, um zu starten"},
-    {"fr", "Touchez l’écran pour commencer"},
-    {"ru", "Коснитесь экрана, чтобы начать"},
-    {"it", "Tocca lo schermo per iniziare"},
-    {"pt", "Toque na tela para começar"},
-    {"ar", "انقر على الشاشة للبدء"},
+// Besides one line per language: digits inside Arabic, and wrapped CJK with its own faces.
+const LanguageSample kExtraSamples[] = {
     {"ar", "العب abc 123 الآن"},
     {"ja", "直角の骨と写真。\n天気が良い日は、外で遊びましょう。画面をタップするとゲームが始まります。"},
     {"zh-CN", "直角的骨头和写真。"},
@@ -77,12 +63,14 @@ int main(int argc, char** argv) {
 
   std::vector<std::shared_ptr<const eng::TextBitmap>> labels, lines;
   int height = kMargin;
-  for (const Sample& s : kSamples) {
+  std::vector<LanguageSample> samples(std::begin(kLanguageSamples), std::end(kLanguageSamples));
+  samples.insert(samples.end(), std::begin(kExtraSamples), std::end(kExtraSamples));
+  for (const LanguageSample& s : samples) {
     text->SetLanguage(s.language);
-    if (!text->AllGlyphsFound(s.text)) {
+    if (!text->AllGlyphsFound(s.line)) {
       std::fprintf(stderr, "warning: %s sample has glyphs no font covers\n", s.language);
     }
-    lines.push_back(text->Render(s.text, line));
+    lines.push_back(text->Render(s.line, line));
     text->SetLanguage("en");
     labels.push_back(text->Render(s.language, label));
     height += lines.back()->height - 2 * lines.back()->padPx + 10;

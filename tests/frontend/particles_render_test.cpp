@@ -13,7 +13,7 @@
 #include "engine/Scene3D.h"
 #include "engine/World.h"
 #include "engine/frontend/Renderer.h"
-#include "frontend/pixels.h"
+#include "frontend/offscreen_scene.h"
 
 namespace {
 
@@ -26,8 +26,9 @@ using testsupport::Near;
 using testsupport::Rgb;
 using testsupport::Str;
 using testsupport::To8;
+using testsupport::kH;
+using testsupport::kW;
 
-constexpr int kW = 90, kH = 160;
 const Rgb kBlack{0, 0, 0};
 const Color kOrange{1, 0.5f, 0, 1};
 const Rgb kOrange8{255, 128, 0};
@@ -38,20 +39,8 @@ float PixelsPerUnit(float distance) {
   return static_cast<float>(kH) / (2 * distance * std::tan(30.f * 3.14159265f / 180.f));
 }
 
-class ParticleRenderTest : public ::testing::Test {
+class ParticleRenderTest : public testsupport::OffscreenSceneTest {
  protected:
-  void SetUp() override {
-    errorLog_ = eng::log::AddListener([this](eng::log::Level level, std::string_view text) {
-      if (level == eng::log::Level::Error) errors_.emplace_back(text);
-    });
-    renderer = eng::Renderer::CreateOffscreen(kW, kH);
-    ASSERT_NE(renderer, nullptr) << "no offscreen GL (EGL surfaceless with Mesa llvmpipe is expected)";
-  }
-  void TearDown() override {
-    eng::log::RemoveListener(errorLog_);
-    for (const std::string& e : errors_) ADD_FAILURE() << e;
-  }
-
   eng::Camera* AddCamera(Vec3 position, Vec3 euler = {0, 0, 0}) {
     eng::Object* o = world.CreateObject("Camera");
     o->SetLocalPosition(position);
@@ -86,19 +75,6 @@ class ParticleRenderTest : public ::testing::Test {
     return ps;
   }
 
-  eng::Picture Frame() {
-    renderer->Render(world, world.resources());
-    return renderer->ReadPixels();
-  }
-
-  Rgb Centre() { return At(Frame(), kW / 2, kH / 2); }
-
-  eng::World world;
-  std::unique_ptr<eng::Renderer> renderer;
-
- private:
-  int errorLog_ = 0;
-  std::vector<std::string> errors_;
 };
 
 TEST_F(ParticleRenderTest, BurstInFrontOfTheCameraInksTheCentreWithOneCall) {

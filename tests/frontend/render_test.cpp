@@ -21,7 +21,7 @@
 #include "engine/World.h"
 #include "engine/frontend/Capture.h"
 #include "engine/frontend/Renderer.h"
-#include "frontend/pixels.h"
+#include "frontend/offscreen_scene.h"
 #include "engine/frontend/Window.h"
 
 namespace {
@@ -36,25 +36,12 @@ using testsupport::Near;
 using testsupport::Rgb;
 using testsupport::Str;
 using testsupport::To8;
+using testsupport::kH;
+using testsupport::kW;
 
-// A small frame keeps llvmpipe quick; the shape is the phone's portrait.
-constexpr int kW = 90, kH = 160;
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public testsupport::OffscreenSceneTest {
  protected:
-  void SetUp() override {
-    // GL errors and shader failures are logged as errors; none may happen in any scene.
-    errorLog_ = eng::log::AddListener([this](eng::log::Level level, std::string_view text) {
-      if (level == eng::log::Level::Error) errors_.emplace_back(text);
-    });
-    renderer = eng::Renderer::CreateOffscreen(kW, kH);
-    ASSERT_NE(renderer, nullptr) << "no offscreen GL (EGL surfaceless with Mesa llvmpipe is expected)";
-  }
-  void TearDown() override {
-    eng::log::RemoveListener(errorLog_);
-    for (const std::string& e : errors_) ADD_FAILURE() << e;
-  }
-
   eng::Camera* AddCamera(Vec3 position, Color background, float depth = 0, eng::Rect viewport = {0, 0, 1, 1},
                          int cullingMask = -1) {
     eng::Object* o = world.CreateObject("Camera");
@@ -103,19 +90,6 @@ class RenderTest : public ::testing::Test {
     return o;
   }
 
-  eng::Picture Frame() {
-    renderer->Render(world, world.resources());
-    return renderer->ReadPixels();
-  }
-
-  Rgb Centre() { return At(Frame(), kW / 2, kH / 2); }
-
-  eng::World world;
-  std::unique_ptr<eng::Renderer> renderer;
-
- private:
-  int errorLog_ = 0;
-  std::vector<std::string> errors_;
 };
 
 const Color kSky{0.1f, 0.2f, 0.4f, 1};

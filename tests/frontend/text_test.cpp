@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/frontend/TextRenderer.h"
+#include "tools/language_samples.h"
 
 namespace {
 
@@ -92,29 +93,8 @@ class TextTest : public ::testing::Test {
   std::unique_ptr<eng::TextRenderer> text;
 };
 
-struct Sample {
-  const char* language;
-  const char* line;
-};
-
-// "Tap the screen to start" in every language the game ships.
-const Sample kSamples[] = {
-    {"en", "Tap anywhere to start"},
-    {"ja", "画面をタップしてスタート"},
-    {"zh-CN", "点击屏幕开始游戏"},
-    {"zh-TW", "點擊螢幕開始遊戲"},
-    {"ko", "화면을 탭하여 시작하세요"},
-    {"es", "¡Toca la pantalla para empezar!"},
-    {"de", "Berühre den Bildschirm, um zu starten"},
-    {"fr", "Touchez l’écran pour commencer"},
-    {"ru", "Коснитесь экрана, чтобы начать"},
-    {"it", "Tocca lo schermo per iniziare"},
-    {"pt", "Toque na tela para começar"},
-    {"ar", "انقر على الشاشة للبدء"},
-};
-
 TEST_F(TextTest, EveryLanguageDrawsItsLineWithoutMissingGlyphs) {
-  for (const Sample& s : kSamples) {
+  for (const LanguageSample& s : kLanguageSamples) {
     SCOPED_TRACE(s.language);
     text->SetLanguage(s.language);
     EXPECT_EQ(text->Language(), s.language);
