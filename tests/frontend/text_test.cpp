@@ -78,6 +78,22 @@ std::map<int, std::vector<eng::TextGlyph>> ByLine(const std::vector<eng::TextGly
   return lines;
 }
 
+// How wide one laid-out line is, and where in the text (bytes) it starts.
+struct LineExtent {
+  float width = 0;
+  std::size_t firstByte = 0;
+};
+LineExtent Extent(const std::vector<eng::TextGlyph>& glyphs, std::size_t textSize) {
+  float left = glyphs.front().x, right = glyphs.front().x;
+  std::size_t firstByte = textSize;
+  for (const auto& g : glyphs) {
+    left = std::min(left, g.x);
+    right = std::max(right, g.x + g.advance);
+    firstByte = std::min(firstByte, g.byteOffset);
+  }
+  return {right - left, firstByte};
+}
+
 class TextTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -210,14 +226,8 @@ TEST_F(TextTest, CjkWrapsBetweenCharactersButNotBeforeSmallKanaOrClosingMarks) {
     EXPECT_GT(lines.size(), 2u);
     std::size_t glyphCount = 0;
     for (const auto& [index, glyphs] : lines) {
-      float left = glyphs.front().x, right = glyphs.front().x;
-      std::size_t firstByte = line.size();
-      for (const auto& g : glyphs) {
-        left = std::min(left, g.x);
-        right = std::max(right, g.x + g.advance);
-        firstByte = std::min(firstByte, g.byteOffset);
-      }
-      EXPECT_LE(right - left, 110.5f) << "line " << index;
+      const auto [width, firstByte] = Extent(glyphs, line.size());
+      EXPECT_LE(width, 110.5f) << "line " << index;
       if (index + 1 < static_cast<int>(lines.size())) {
         EXPECT_GE(glyphs.size(), 4u) << "line " << index << " was broken too early";
       }
@@ -251,14 +261,8 @@ TEST_F(TextTest, OtherScriptsWrapAtSpacesAndLongWordsStillFit) {
     const auto lines = ByLine(text->Layout(line, s));
     EXPECT_GT(lines.size(), 1u);
     for (const auto& [index, glyphs] : lines) {
-      float left = glyphs.front().x, right = glyphs.front().x;
-      std::size_t firstByte = line.size();
-      for (const auto& g : glyphs) {
-        left = std::min(left, g.x);
-        right = std::max(right, g.x + g.advance);
-        firstByte = std::min(firstByte, g.byteOffset);
-      }
-      EXPECT_LE(right - left, 120.5f) << "line " << index;
+      const auto [width, firstByte] = Extent(glyphs, line.size());
+      EXPECT_LE(width, 120.5f) << "line " << index;
       if (!c.splitsWords) {
         EXPECT_TRUE(firstByte == 0 || line[firstByte - 1] == ' ') << "line " << index << " splits a word";
       }
