@@ -10,6 +10,7 @@ class SaveStore;
 class Platform;
 class AudioBackend;
 class TypeRegistry;
+class SimulatedAds;
 }  // namespace eng
 
 namespace game {
@@ -28,6 +29,10 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
+  /// Serves ads and consent from `ads` (which must outlive this game); none: no ads.
+  /// The network is shut down before the world goes, so no answer reaches a dead scene.
+  void UseAds(eng::SimulatedAds* ads);
+
   /// Checks all content (once per process and folder), then asks for the loading
   /// scene. Returns false, with every content error logged, when content is broken:
   /// the game never runs half-configured.
@@ -44,6 +49,7 @@ class Game {
   std::unique_ptr<eng::Resources> resources_;
   std::unique_ptr<eng::SaveStore> store_;
   std::unique_ptr<eng::World> world_;
+  eng::SimulatedAds* ads_ = nullptr;
 };
 
 }  // namespace game

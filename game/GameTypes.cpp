@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/TypeInfo.h"
 #include "game/Game.h"
+#include "game/ads/Register.h"
 #include "game/core/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterItemsTypes(r);
   RegisterNavigationTypes(r);
   RegisterUiTypes(r);
+  RegisterAdsTypes(r);
 }
 
 }  // namespace game
