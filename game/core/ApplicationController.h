@@ -195,7 +195,8 @@ class ApplicationController : public eng::Component {
   /// Debug: copies progress, slots and constellation case to the "Save..." keys.
   void SaveDebugSnapshot();
   /// Debug: restores progress from the "Save..." keys, writes it as the live save,
-  /// shows the title and sends "DestroyBoard" to `menuBoard` (when not null).
+  /// shows the title and sends "DestroyBoard" to `menuBoard`; without one (sent by
+  /// name) to the open menu board, tagged "MenuBoard", if there is one.
   void LoadDebugSnapshot(eng::Object* menuBoard);
   void LoadDebugSnapshot() { LoadDebugSnapshot(nullptr); }
 
