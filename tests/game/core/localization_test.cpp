@@ -37,8 +37,8 @@ void CollectTerms(const nlohmann::json& j, const std::string& file, std::set<std
     if (j.value("type", "") == "Localize" && j.contains("m_Term") && j["m_Term"].is_string())
       out.emplace(j["m_Term"].get<std::string>(), file);
     if (auto s = j.find("set"); s != j.end() && s->is_object()) {
-      for (auto& [key, v] : s->items())
-        if (key.size() > 7 && key.substr(key.size() - 7) == ".m_Term" && v.is_string()) out.emplace(v.get<std::string>(), file);
+      if (auto l = s->find("Localize"); l != s->end() && l->is_object() && l->contains("m_Term") && (*l)["m_Term"].is_string())
+        out.emplace((*l)["m_Term"].get<std::string>(), file);
     }
     for (auto& [key, v] : j.items()) CollectTerms(v, file, out);
   } else if (j.is_array()) {
