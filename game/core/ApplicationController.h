@@ -33,12 +33,6 @@ struct ConsentResult : eng::Record {
   bool onDispConsentForm;
 };
 
-/// Argument of "FadeOut", "FadeIn", "FlashOut" and "FlashIn": duration in seconds.
-struct OverlayTime : eng::Record {
-  explicit OverlayTime(float seconds) : time(seconds) {}
-  float time;
-};
-
 /// Owner of the whole run-time state of the game (the static fields below, shared
 /// by every component: there is no other game model), of the save data and of the
 /// start-up of the main scene. One per main scene, on the object tagged
@@ -49,7 +43,7 @@ struct OverlayTime : eng::Record {
 /// SetRiddleMoon, SetRiddleSuji3, SetInitSeizaPos, DataLoadProc, SetAspect,
 /// LocalizeProc, InitAd, UmpCallback (ConsentResult),
 /// CallbackRequestTrackingAuthorization (int), FadeOut/FadeIn/FlashOut/FlashIn
-/// (OverlayTime), SaveDebugSnapshot, LoadDebugSnapshot.
+/// (float seconds), SaveDebugSnapshot, LoadDebugSnapshot.
 ///
 /// Every save operation flushes the store once at its end. The store is reached
 /// through world().store, which must be set.
@@ -204,10 +198,6 @@ class ApplicationController : public eng::Component {
   void FlashOut(float time);
   /// As FadeIn with the white flash overlay.
   void FlashIn(float time);
-  void FadeOut(const OverlayTime& t) { FadeOut(t.time); }
-  void FadeIn(const OverlayTime& t) { FadeIn(t.time); }
-  void FlashOut(const OverlayTime& t) { FlashOut(t.time); }
-  void FlashIn(const OverlayTime& t) { FlashIn(t.time); }
 
  private:
   eng::SaveStore& store() const;

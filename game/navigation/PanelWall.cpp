@@ -9,7 +9,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/navigation/MoveButtonInfo.h"
-#include "game/navigation/NavState.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -94,8 +94,8 @@ void PanelWall::UnDispMoveButton() {
 void PanelWall::GameStartInitProc() {
   backScreenTable.clear();
   if (AC::onAspect34 || AC::onAspect4159) {
-    nav::SetLocalPos(m_LeftButtonObj.get(), {-310, 0, 0});
-    nav::SetLocalPos(m_RightButtonObj.get(), {310, 0, 0});
+    helpers::SetLocalPos(m_LeftButtonObj.get(), {-310, 0, 0});
+    helpers::SetLocalPos(m_RightButtonObj.get(), {310, 0, 0});
   }
   ScreenButtonProc(100);
 }
@@ -136,7 +136,7 @@ void PanelWall::OnBackButton() {
     SendTag(tag, message);
   }
   int target = m_BackNo;
-  if (m_OnEventBack && nav::IsEventSet(*this, "m_EventNo", m_EventNo)) {
+  if (m_OnEventBack && helpers::IsEventSet(*this, "m_EventNo", m_EventNo)) {
     target = m_EventBackNo;
   } else if (m_OnBeforeBack) {
     if (auto it = backScreenTable.find(AC::nowScreenNo); it != backScreenTable.end()) {
