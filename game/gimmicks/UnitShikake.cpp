@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
-#include "game/navigation/NavState.h"
+#include "game/core/GameHelpers.h"
 
 
 namespace game {
@@ -64,7 +64,7 @@ void UnitShikake::MoveEnd() {
 
 bool UnitShikake::HintGateOpen() const {
   if (!m_OnHint) return true;
-  return std::all_of(m_HintNo.begin(), m_HintNo.end(), [this](int e) { return nav::IsEventSet(*this, "m_HintNo", e); });
+  return std::all_of(m_HintNo.begin(), m_HintNo.end(), [this](int e) { return helpers::IsEventSet(*this, "m_HintNo", e); });
 }
 
 void UnitShikake::OnOKButton() {
@@ -82,7 +82,7 @@ void UnitShikake::Open() {
   SendTag("UIController", "UnlockLockImage");
   if (m_GrpButtonObj) m_GrpButtonObj->SetActive(false);
   OnOpening();
-  nav::SaveEvent(*this, "m_EventNo", m_EventNo);
+  helpers::SaveEvent(*this, "m_EventNo", m_EventNo);
   if (m_OnDeleteItem) SendTag("ItemController", "DeleteItem", m_DeleteItemNo);
   if (m_OnMoveScreenAfterUnlock) {
     SendTag("PanelWall", "UnDispMoveButton");
