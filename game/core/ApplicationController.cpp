@@ -287,10 +287,10 @@ const eng::TypeInfo& ApplicationController::StaticType() {
           ENG_MSG(AC, InitAd),
           eng::Msg<static_cast<void (AC::*)(const ConsentResult&)>(&AC::UmpCallback)>("UmpCallback"),
           ENG_MSG(AC, CallbackRequestTrackingAuthorization),
-          eng::Msg<static_cast<void (AC::*)(const OverlayTime&)>(&AC::FadeOut)>("FadeOut"),
-          eng::Msg<static_cast<void (AC::*)(const OverlayTime&)>(&AC::FadeIn)>("FadeIn"),
-          eng::Msg<static_cast<void (AC::*)(const OverlayTime&)>(&AC::FlashOut)>("FlashOut"),
-          eng::Msg<static_cast<void (AC::*)(const OverlayTime&)>(&AC::FlashIn)>("FlashIn"),
+          ENG_MSG(AC, FadeOut),
+          ENG_MSG(AC, FadeIn),
+          ENG_MSG(AC, FlashOut),
+          ENG_MSG(AC, FlashIn),
           ENG_MSG(AC, SaveDebugSnapshot),
           eng::Msg<static_cast<void (AC::*)()>(&AC::LoadDebugSnapshot)>("LoadDebugSnapshot"),
       },
@@ -402,30 +402,7 @@ void ApplicationController::DataLoadProc() {
 }
 
 void ApplicationController::NoSaveGameDataInit() {
-  shikakeDial3Pass.fill(0);
-  shikakeDial4Pass.fill(0);
-  shikakeDial5Pass.fill(0);
-  shikakeSuji3Pass.fill(0);
-  shikakeSuji4Pass.fill(0);
-  shikakeSuji5Pass.fill(0);
-  shikakeSuji6Pass.fill(0);
-  shikakeMoji4Pass.fill(0);
-  shikakeMoji5Pass.fill(0);
-  shikakeRomanSuji4Pass.fill(0);
-  shikakeZukei3Pass.fill(0);
-  shikakeZukei4Pass.fill(0);
-  shikakeZukei2x2Pass.fill(0);
-  shikakeNarabikae4Pass = {2, 3, 1, 0};
-  shikakeNarabikae5Pass = {4, 2, 0, 1, 3};
-  shikakeToggle5Pass.fill(0);
-  shikakeTokei2Pass.fill(0);
-  shikakeSwitch5Pass.fill(0);
-  shikakeTakasa4Pass.fill(0);
-  shikakeSoroban5x3Pass.fill(0);
-  // All eleven tiles; 6 is the one number of 0..11 that does not occur.
-  shikakePicturePuzzle3x4Pass = {7, 5, 9, 11, 2, 8, 1, 0, 3, 10, 4};
-  shikakeIroAwase3Pass.fill(0);
-  shikakeIroAwase6Pass.fill(0);
+  ResetShikakeTables();
   floor = Const::Floor::F1;
 }
 

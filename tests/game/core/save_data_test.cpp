@@ -11,6 +11,7 @@
 
 #include "core_fixture.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/ShikakeTables.h"
 #include "game/core/Const.h"
 #include "game/core/Localization.h"
 #include "game/core/Random.h"
@@ -341,13 +342,10 @@ TEST_F(SaveDataTest, DeleteDataKeepsSettingsAndDrawsFreshRiddles) {
 }
 
 TEST_F(SaveDataTest, RoomSetUpResetsEveryGimmickAndWritesNothing) {
-  for (auto* table :
-       {&AC::shikakeDial4Pass, &AC::shikakeSuji4Pass, &AC::shikakeMoji4Pass, &AC::shikakeRomanSuji4Pass,
-        &AC::shikakeZukei4Pass, &AC::shikakeZukei2x2Pass, &AC::shikakeTakasa4Pass, &AC::shikakeNarabikae4Pass})
-    table->fill(7);
-  AC::shikakePicturePuzzle3x4Pass.fill(7);
-  AC::shikakeIroAwase6Pass.fill(7);
-  AC::shikakeSoroban5x3Pass.fill(7);
+  for (std::size_t i = 0; i < game::kShikakeTableCount; ++i) {
+    auto live = game::ShikakeTableEntries(static_cast<game::ShikakeTable>(i));
+    std::fill(live.begin(), live.end(), 7);
+  }
   AC::floor = Const::Floor::F2;
   auto* ac = w.Controller();  // active, so that the message reaches it; never stepped
   w.world->bus().Send(&ac->object(), "NoSaveGameDataInit");
@@ -356,10 +354,14 @@ TEST_F(SaveDataTest, RoomSetUpResetsEveryGimmickAndWritesNothing) {
   EXPECT_EQ(AC::shikakeNarabikae5Pass, (std::array<int, 5>{4, 2, 0, 1, 3}));
   EXPECT_EQ(AC::shikakePicturePuzzle3x4Pass, (std::array<int, 11>{7, 5, 9, 11, 2, 8, 1, 0, 3, 10, 4}));
   EXPECT_EQ(std::count(AC::shikakePicturePuzzle3x4Pass.begin(), AC::shikakePicturePuzzle3x4Pass.end(), 6), 0);
-  EXPECT_EQ(AC::shikakeDial4Pass, (std::array<int, 4>{}));
-  EXPECT_EQ(AC::shikakeZukei2x2Pass, (std::array<int, 4>{}));
-  EXPECT_EQ(AC::shikakeIroAwase6Pass, (std::array<int, 6>{}));
-  EXPECT_EQ(AC::shikakeSoroban5x3Pass, (std::array<int, 3>{}));
+  // Every other table is back at 0.
+  for (std::size_t i = 0; i < game::kShikakeTableCount; ++i) {
+    const auto& row = game::kShikakeTables[i];
+    if (row.name == "shikakeNarabikae4Pass" || row.name == "shikakeNarabikae5Pass" ||
+        row.name == "shikakePicturePuzzle3x4Pass")
+      continue;
+    for (int v : game::ShikakeTableEntries(static_cast<game::ShikakeTable>(i))) EXPECT_EQ(v, 0) << row.name;
+  }
   EXPECT_EQ(AC::floor, Const::Floor::F1);
   for (std::string_view k : AllKeys()) EXPECT_FALSE(store().Has(k)) << k;
 }
