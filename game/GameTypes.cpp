@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/ads/Register.h"
 #include "game/core/Register.h"
+#include "game/gimmicks/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
 #include "game/ui/Register.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterItemsTypes(r);
   RegisterNavigationTypes(r);
   RegisterUiTypes(r);
+  RegisterGimmicksTypes(r);
   RegisterAdsTypes(r);
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/AspectCamera.h"
 #include "game/core/DontDestroyObject.h"
+#include "game/core/Localize.h"
 #include "game/core/NowLoading.h"
 #include "game/core/NowLoadingTitle.h"
 #include "game/core/SetCanvasScale.h"
@@ -19,6 +20,7 @@ void RegisterCoreTypes(eng::TypeRegistry& r) {
   r.Add(DontDestroyObject::StaticType());
   r.Add(NowLoading::StaticType());
   r.Add(NowLoadingTitle::StaticType());
+  r.Add(Localize::StaticType());
 }
 
 }  // namespace game

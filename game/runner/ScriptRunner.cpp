@@ -14,6 +14,7 @@
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
+#include "engine/Ui.h"
 #include "engine/UiInput.h"
 #include "engine/World.h"
 #include "game/Game.h"
@@ -225,7 +226,7 @@ struct ScriptRunner::Impl {
 
   bool DoSend(const std::string& line, const std::vector<std::string>& w) {
     if (!NeedGame()) return false;
-    if (w.size() < 3) return Fail("usage: send TAG MESSAGE [int N | bool true|false | string TEXT]");
+    if (w.size() < 3) return Fail("usage: send TAG MESSAGE [int N | bool true|false | float X | string TEXT]");
     eng::Object* target = game->world().bus().FindByTag(w[1]);
     if (!target) return Fail("no active object tagged " + w[1]);
     eng::Arg arg;
@@ -237,11 +238,15 @@ struct ScriptRunner::Impl {
         arg = eng::Arg(static_cast<std::int32_t>(*v));
       } else if (w[3] == "bool" && w.size() == 5 && (w[4] == "true" || w[4] == "false")) {
         arg = eng::Arg(w[4] == "true");
+      } else if (w[3] == "float" && w.size() == 5) {
+        auto v = ParseDouble(w[4]);
+        if (!v || !std::isfinite(static_cast<float>(*v))) return Fail("not a finite number: " + w[4]);
+        arg = eng::Arg(static_cast<float>(*v));
       } else if (w[3] == "string") {
         text = RestAfter(line, 4);
         arg = eng::Arg(std::string_view(text));
       } else {
-        return Fail("usage: send TAG MESSAGE [int N | bool true|false | string TEXT]");
+        return Fail("usage: send TAG MESSAGE [int N | bool true|false | float X | string TEXT]");
       }
     }
     game->world().bus().Send(target, w[2], arg);
@@ -340,6 +345,15 @@ struct ScriptRunner::Impl {
     if (what == "consentform" && w.size() == 3 && (w[2] == "shown" || w[2] == "hidden")) {
       const bool shown = ads && ads->consentFormShown();
       return Check(shown == (w[2] == "shown"), shown ? "shown" : "hidden");
+    }
+    if (what == "text" && w.size() >= 4) {
+      // The rest of the line, with "\n" standing for a line break.
+      std::string expected = RestAfter(line, 3);
+      for (std::size_t at = expected.find("\\n"); at != std::string::npos; at = expected.find("\\n", at + 1))
+        expected.replace(at, 2, "\n");
+      eng::Object* o = FindObject(w[2]);
+      auto* text = o ? o->GetComponent<eng::Text>() : nullptr;
+      return Check(text && text->m_Text == expected, text ? text->m_Text : "no text at " + w[2]);
     }
     if (what == "sound" && w.size() == 3) {
       return Check(audio && audio->ConsumePlayed(w[2]), "not played since the last check");
