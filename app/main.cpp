@@ -10,6 +10,7 @@
 #include "engine/SaveStore.h"
 #include "engine/SimulatedAds.h"
 #include "engine/TypeInfo.h"
+#include "game/ContentCheck.h"
 #include "game/Game.h"
 #include "game/runner/ScriptRunner.h"
 
@@ -67,7 +68,7 @@ static int Run(int argc, char** argv) {
   if (checkContent) {
     game::RegisterGameTypes(eng::TypeRegistry::Global());
     eng::Resources res(contentDir);
-    const auto errors = res.ValidateAll();
+    const auto errors = game::CheckContent(res);
     for (const auto& e : errors) std::cerr << e.ToString() << "\n";
     std::cout << (errors.empty() ? "content ok\n" : "content has errors\n");
     return errors.empty() ? 0 : 1;
