@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
 #include "engine/TypeInfo.h"
+#include "game/ContentRules.h"
 #include "game/Game.h"
 #include "game/runner/ScriptRunner.h"
 
@@ -52,6 +53,7 @@ static int Run(int argc, char** argv) {
   if (checkContent) {
     game::RegisterGameTypes(eng::TypeRegistry::Global());
     eng::Resources res(contentDir);
+    res.SetRequirements(game::GameContentRequirements());
     const auto errors = res.ValidateAll();
     for (const auto& e : errors) std::cerr << e.ToString() << "\n";
     std::cout << (errors.empty() ? "content ok\n" : "content has errors\n");
