@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,7 +73,8 @@ class ContentTest : public ::testing::Test {
       registered = true;
     }
     dir_ = std::filesystem::temp_directory_path() /
-           ("obs_content_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("obs_content_" + std::to_string(getpid()) + "_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     listener_ = eng::log::AddListener([this](eng::log::Level l, std::string_view s) {
