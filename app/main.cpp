@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
 #include "engine/TypeInfo.h"
+#include "game/ContentCheck.h"
 #include "game/ContentRules.h"
 #include "game/Game.h"
 #include "game/runner/ScriptRunner.h"
@@ -54,7 +55,7 @@ static int Run(int argc, char** argv) {
     game::RegisterGameTypes(eng::TypeRegistry::Global());
     eng::Resources res(contentDir);
     res.SetRequirements(game::GameContentRequirements());
-    const auto errors = res.ValidateAll();
+    const auto errors = game::CheckContent(res);
     for (const auto& e : errors) std::cerr << e.ToString() << "\n";
     std::cout << (errors.empty() ? "content ok\n" : "content has errors\n");
     return errors.empty() ? 0 : 1;

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
@@ -495,7 +497,8 @@ bool Resources::LoadScene(World& world, std::string_view path) {
   return true;
 }
 
-std::vector<ContentError> Resources::ValidateAll() {
+std::vector<ContentError> Resources::ValidateAll(
+    const std::function<void(const std::string& file, const World& built)>& inspect) {
   std::vector<ContentError> errors;
   std::error_code ec;
   if (!std::filesystem::is_directory(root_, ec)) {
@@ -542,6 +545,7 @@ std::vector<ContentError> Resources::ValidateAll() {
     // lacks; a scene resolves everything against itself.
     if (!b.failed()) b.Resolve(/*relativeOnly=*/!scene);
     if (b.failed()) errors.push_back(b.error());
+    else if (inspect) inspect(rel, scratch);
   }
   if (files == 0) errors.push_back({root_.string(), "", "", "the content folder holds no content files"});
   CheckRequiredScenes(errors);

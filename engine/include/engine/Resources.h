@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Ref.h"
 
@@ -83,8 +83,11 @@ class Resources {
   /// Builds every template below the root into a scratch world without waking it and
   /// returns every error found (used at start-up and by the content check). Also
   /// checks the required scenes and tables, and that every picture is a whole PNG
-  /// of a size the game can show.
-  std::vector<ContentError> ValidateAll();
+  /// of a size the game can show. When given, `inspect` sees each file that built
+  /// cleanly (its resource path, and the scratch world holding its tree) before the
+  /// world goes: checks across files.
+  std::vector<ContentError> ValidateAll(
+      const std::function<void(const std::string& file, const World& built)>& inspect = {});
   /// What ValidateAll demands beyond well-formed files; nothing by default.
   void SetRequirements(ContentRequirements requirements) { requirements_ = std::move(requirements); }
 
