@@ -4,6 +4,7 @@
 #include "game/core/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
+#include "game/room/Register.h"
 #include "game/ui/Register.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterCoreTypes(r);
   RegisterItemsTypes(r);
   RegisterNavigationTypes(r);
+  RegisterRoomTypes(r);
   RegisterUiTypes(r);
 }
 
