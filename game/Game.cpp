@@ -4,10 +4,13 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "engine/MessageBus.h"
+#include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
+#include "game/ContentCheck.h"
 #include "game/LaunchOptions.h"
 #include "game/core/Register.h"
 
@@ -36,6 +39,11 @@ Game::Game(std::filesystem::path contentDir, std::filesystem::path saveDir, eng:
   world_->platform = &platform;
   world_->audio = &audio;
   world_->store = store_.get();
+  // A save that fails during play is told to the player at once, wherever they are.
+  store_->SetTroubleListener([w = world_.get()] {
+    if (eng::Object* notice = w->bus().FindByTag("SaveNoticeObj"))
+      w->bus().Send(notice, "DispSaveNotice", {}, eng::SendOption::ReceiverOptional);
+  });
 }
 
 Game::~Game() {
@@ -44,13 +52,14 @@ Game::~Game() {
   store_.reset();
 }
 
-bool Game::Boot() {
-  static std::set<std::filesystem::path> checked;
-  if (!checked.contains(resources_->root())) {
-    const auto errors = resources_->ValidateAll();
+bool Game::Boot(Checks checks) {
+  static std::set<std::pair<std::filesystem::path, Checks>> checked;
+  const auto key = std::make_pair(resources_->root(), checks);
+  if (!checked.contains(key)) {
+    const auto errors = checks == Checks::All ? CheckContent(*resources_) : resources_->ValidateAll();
     for (const auto& e : errors) eng::log::Error("content error: {}", e.ToString());
     if (!errors.empty()) return false;
-    checked.insert(resources_->root());
+    checked.insert(key);
   }
   world_->RequestScene("Scenes/loading");
   return true;

@@ -2,6 +2,7 @@
 #include "engine/TypeInfo.h"
 #include "game/Game.h"
 #include "game/core/Register.h"
+#include "game/gimmicks/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
 #include "game/room/Register.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterNavigationTypes(r);
   RegisterRoomTypes(r);
   RegisterUiTypes(r);
+  RegisterGimmicksTypes(r);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
+#include "engine/Ui.h"
 #include "engine/UiInput.h"
 #include "engine/World.h"
 #include "game/Game.h"
@@ -326,6 +327,15 @@ struct ScriptRunner::Impl {
       eng::Object* o = FindObject(w[2]);
       const bool active = o && o->activeInHierarchy();
       return Check(active == (what == "active"), o ? (active ? "active" : "inactive") : "no such object");
+    }
+    if (what == "text" && w.size() >= 4) {
+      // The rest of the line, with "\n" standing for a line break.
+      std::string expected = RestAfter(line, 3);
+      for (std::size_t at = expected.find("\\n"); at != std::string::npos; at = expected.find("\\n", at + 1))
+        expected.replace(at, 2, "\n");
+      eng::Object* o = FindObject(w[2]);
+      auto* text = o ? o->GetComponent<eng::Text>() : nullptr;
+      return Check(text && text->m_Text == expected, text ? text->m_Text : "no text at " + w[2]);
     }
     if (what == "sound" && w.size() == 3) {
       return Check(audio && audio->ConsumePlayed(w[2]), "not played since the last check");
