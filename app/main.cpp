@@ -11,6 +11,7 @@
 #include "engine/SimulatedAds.h"
 #include "engine/TypeInfo.h"
 #include "game/ContentCheck.h"
+#include "game/ContentRules.h"
 #include "game/Game.h"
 #include "game/runner/ScriptRunner.h"
 
@@ -68,6 +69,7 @@ static int Run(int argc, char** argv) {
   if (checkContent) {
     game::RegisterGameTypes(eng::TypeRegistry::Global());
     eng::Resources res(contentDir);
+    res.SetRequirements(game::GameContentRequirements());
     const auto errors = game::CheckContent(res);
     for (const auto& e : errors) std::cerr << e.ToString() << "\n";
     std::cout << (errors.empty() ? "content ok\n" : "content has errors\n");

@@ -12,6 +12,7 @@
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
 #include "game/ContentCheck.h"
+#include "game/ContentRules.h"
 #include "game/LaunchOptions.h"
 #include "game/core/Register.h"
 
@@ -35,6 +36,7 @@ Game::Game(std::filesystem::path contentDir, std::filesystem::path saveDir, eng:
   // A new game process: every process-wide field starts from its start value.
   ResetProcessState();
   resources_ = std::make_unique<eng::Resources>(std::move(contentDir));
+  resources_->SetRequirements(GameContentRequirements());
   store_ = eng::SaveStore::Open(saveDir);
   world_ = std::make_unique<eng::World>(resources_.get());
   world_->platform = &platform;

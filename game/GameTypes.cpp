@@ -6,6 +6,7 @@
 #include "game/gimmicks/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
+#include "game/room/Register.h"
 #include "game/ui/Register.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterCoreTypes(r);
   RegisterItemsTypes(r);
   RegisterNavigationTypes(r);
+  RegisterRoomTypes(r);
   RegisterUiTypes(r);
   RegisterGimmicksTypes(r);
   RegisterAdsTypes(r);
