@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/ads/Register.h"
 #include "game/core/Register.h"
+#include "game/hints/Register.h"
 #include "game/gimmicks/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterUiTypes(r);
   RegisterGimmicksTypes(r);
   RegisterAdsTypes(r);
+  RegisterHintsTypes(r);
 }
 
 }  // namespace game
