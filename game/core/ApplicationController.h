@@ -162,6 +162,9 @@ class ApplicationController : public eng::Component {
   void SaveItemTBLProc(int index);
   /// Writes seizaPos under "SeizaPos".
   void SaveSeizaPos();
+  /// Clears event flag `_eventNo` (0..99) and writes "EventInfo": only a constellation
+  /// block taken out of its right place clears a flag. Out of range: logged, ignored.
+  void ClearEventInfoProc(int _eventNo);
   /// Draws four different numbers 0..6 into riddleMoon and writes "RiddleMoon".
   void SetRiddleMoon();
   /// Draws one of the five three-digit answers into riddleSuji3 and writes "RiddleSuji3".
@@ -171,7 +174,8 @@ class ApplicationController : public eng::Component {
   /// Debug: copies progress, slots and constellation case to the "Save..." keys.
   void SaveDebugSnapshot();
   /// Debug: restores progress from the "Save..." keys, writes it as the live save,
-  /// shows the title and sends "DestroyBoard" to `menuBoard` (when not null).
+  /// shows the title and sends "DestroyBoard" to `menuBoard`; without one (sent by
+  /// name) to the open menu board, tagged "MenuBoard", if there is one.
   void LoadDebugSnapshot(eng::Object* menuBoard);
   void LoadDebugSnapshot() { LoadDebugSnapshot(nullptr); }
 

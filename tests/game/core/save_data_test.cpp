@@ -269,13 +269,21 @@ TEST_F(SaveDataTest, OutOfRangeNumbersAreLoggedAndIgnored) {
   auto* ac = w.SaveOnly();
   ac->SaveEventInfoProc(100);
   ac->SaveEventInfoProc(-1);
-  ac->SaveEventInfoProc(2, 100);
   ac->SaveItemTBLProc(12);
   ac->SaveItemTBLProc(-1);
   EXPECT_FALSE(store().Has(Key::EventInfo));
-  EXPECT_FALSE(AC::eventInfo[2]);
   EXPECT_TRUE(log.Contains("no event 100"));
   EXPECT_TRUE(log.Contains("no slot 12"));
+
+  // A pair with one bad number still records the good one.
+  log.Clear();
+  ac->SaveEventInfoProc(2, 100);
+  ac->SaveEventInfoProc(-5, 3);
+  EXPECT_TRUE(AC::eventInfo[2]);
+  EXPECT_TRUE(AC::eventInfo[3]);
+  EXPECT_EQ(store().GetString(Key::EventInfo).substr(0, 4), "0011");
+  EXPECT_TRUE(log.Contains("no event 100"));
+  EXPECT_TRUE(log.Contains("no event -5"));
 }
 
 TEST_F(SaveDataTest, DeleteDataKeepsSettingsAndDrawsFreshRiddles) {
@@ -496,6 +504,45 @@ TEST_F(SaveDataTest, ConstellationCaseIsReadWholeOrStartsOver) {
     EXPECT_EQ(AC::seizaPos, c.expected) << '"' << c.stored << '"';
     EXPECT_EQ(fresh.store->GetString(Key::SeizaPos), c.stored);  // never rewritten by loading
   }
+}
+
+// A repaired case holds only blocks that never left it: a block in the bar (or set
+// elsewhere) must not also stand in the case.
+TEST_F(SaveDataTest, ConstellationCaseNeverHoldsABlockTheItemStatesPlaceElsewhere) {
+  using State = Const::ItemInfo;
+  struct Case {
+    const char* stored;       // "SeizaPos"
+    const char* itemStates;   // "ItemInfo", items 0..5
+    std::array<int, 5> expected;
+  };
+  const Case cases[] = {
+      {"44000", "000010", {0, 0, 5, 0, 0}},  // damaged, block 4 in the bar
+      {"44000", "000002", {0, 0, 0, 4, 0}},  // damaged, block 5 selected
+      {"44000", "000033", {0, 0, 0, 0, 0}},  // damaged, both set elsewhere
+      {"00540", "000010", {0, 0, 5, 0, 0}},  // well formed, yet block 4 is in the bar
+      {"00543", "000303", {0, 0, 5, 4, 3}},  // blocks put into the case
+  };
+  for (const auto& c : cases) {
+    coretest::CoreWorld fresh;
+    fresh.store->SetString(Key::SeizaPos, c.stored);
+    fresh.store->SetString(Key::ItemInfo, std::string(c.itemStates) + std::string(24, '0'));
+    fresh.SaveOnly()->DataLoadProc();
+    EXPECT_EQ(AC::seizaPos, c.expected) << c.stored << " with " << c.itemStates;
+    for (int block : AC::seizaPos)
+      if (block != 0)
+        EXPECT_TRUE(AC::itemInfo[block] == State::NO_ITEM || AC::itemInfo[block] == State::PUT_ITEM)
+            << c.stored << ": block " << block << " is in two places";
+  }
+}
+
+TEST_F(SaveDataTest, FlagsLongerThanTheTableAreNoDamage) {
+  store().SetString(Key::EventInfo, "1" + std::string(99, '0') + "0000");
+  store().SetString(Key::ItemInfo, "1" + std::string(29, '0') + "00");
+  coretest::LogCapture log;
+  w.SaveOnly()->DataLoadProc();
+  EXPECT_TRUE(AC::eventInfo[0]);
+  EXPECT_EQ(AC::itemInfo[0], Const::ItemInfo::GET_ITEM);
+  EXPECT_FALSE(log.Contains("damaged")) << log.lines().front();
 }
 
 TEST_F(SaveDataTest, DamagedSettingsFallBackToSafeValues) {
