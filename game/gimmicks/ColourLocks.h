@@ -6,28 +6,13 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "game/gimmicks/UnitShikake.h"
+#include "game/room/ShikakeIroAwaseColor.h"
 
 namespace eng {
 class MeshRenderer;
 }
 
 namespace game {
-
-/// The colours of the six-button colour lock, on the object tagged "RoomController";
-/// the room's set-up and the answer boards paint the same buttons from it. At least
-/// seven entries (the room paints an opened lock with entries up to 6).
-class ShikakeIroAwaseColor : public eng::Component {
-  ENG_COMPONENT(ShikakeIroAwaseColor, eng::Component)
- public:
-  std::vector<eng::Color32> m_Color = std::vector<eng::Color32>(6);
-};
-
-/// The colours of the three-button colour lock; at least four entries in use.
-class ShikakeIroAwaseColor3 : public eng::Component {
-  ENG_COMPONENT(ShikakeIroAwaseColor3, eng::Component)
- public:
-  std::vector<eng::Color32> m_Color = std::vector<eng::Color32>(3);
-};
 
 /// Coloured room buttons: each tap gives a button the next colour of its list (back
 /// to the first after the last); OK opens when each shows its answer colour. Colour
@@ -52,8 +37,8 @@ class ShikakeIroAwaseButtons : public UnitShikake {
   }
   void SetUp() override;
   bool CheckAnswer() const override;
-  /// The colour list on the room object (empty when there is none).
-  virtual const std::vector<eng::Color32>* Colours() const = 0;
+  /// The colour list on the room object, or nullptr when there is none.
+  virtual const std::vector<eng::Color>* Colours() const = 0;
 
  private:
   void Paint(int n);
@@ -68,7 +53,7 @@ class UnitShikakeIroAwase3 : public ShikakeIroAwaseButtons {
   UnitShikakeIroAwase3() : ShikakeIroAwaseButtons(ShikakeTable::shikakeIroAwase3Pass, 3) {}
 
  protected:
-  const std::vector<eng::Color32>* Colours() const override;
+  const std::vector<eng::Color>* Colours() const override;
 };
 
 class UnitShikakeIroAwase6 : public ShikakeIroAwaseButtons {
@@ -77,7 +62,7 @@ class UnitShikakeIroAwase6 : public ShikakeIroAwaseButtons {
   UnitShikakeIroAwase6() : ShikakeIroAwaseButtons(ShikakeTable::shikakeIroAwase6Pass, 6) {}
 
  protected:
-  const std::vector<eng::Color32>* Colours() const override;
+  const std::vector<eng::Color>* Colours() const override;
 };
 
 }  // namespace game

@@ -51,11 +51,9 @@ void RegisterGimmicksTypes(eng::TypeRegistry& r) {
   r.Add(UnitShikakeNarabikae4::StaticType());
   r.Add(UnitShikakeNarabikae5::StaticType());
   r.Add(UnitShikakePicturePuzzle3x4::StaticType());
-  // Colour matching and its colour lists.
+  // Colour matching (its colour lists live with the room).
   r.Add(UnitShikakeIroAwase3::StaticType());
   r.Add(UnitShikakeIroAwase6::StaticType());
-  r.Add(ShikakeIroAwaseColor::StaticType());
-  r.Add(ShikakeIroAwaseColor3::StaticType());
   // Empty sample components.
   r.Add(ScreenControllerShikakeTakasaAwase::StaticType());
   r.Add(ShikakeButtonOshiLR::StaticType());

@@ -31,7 +31,7 @@ void ShikakeIroAwaseButtons::Paint(int n) {
   eng::MeshRenderer* r = renderers_[static_cast<std::size_t>(n)];
   const int v = Table(table_)[static_cast<std::size_t>(n)];
   if (!r || !list || v < 0 || v >= static_cast<int>(list->size())) return;
-  r->material().SetColor("_Color", (*list)[static_cast<std::size_t>(v)].ToColor());
+  r->material().SetColor("_Color", (*list)[static_cast<std::size_t>(v)]);
 }
 
 bool ShikakeIroAwaseButtons::CheckAnswer() const {

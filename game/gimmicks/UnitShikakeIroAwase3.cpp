@@ -13,7 +13,7 @@ const eng::TypeInfo& UnitShikakeIroAwase3::StaticType() {
   return t;
 }
 
-const std::vector<eng::Color32>* UnitShikakeIroAwase3::Colours() const {
+const std::vector<eng::Color>* UnitShikakeIroAwase3::Colours() const {
   eng::Object* room = world().bus().FindByTag("RoomController");
   const auto* list = room ? room->GetComponent<ShikakeIroAwaseColor3>() : nullptr;
   return list ? &list->m_Color : nullptr;

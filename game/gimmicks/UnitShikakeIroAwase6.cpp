@@ -13,7 +13,7 @@ const eng::TypeInfo& UnitShikakeIroAwase6::StaticType() {
   return t;
 }
 
-const std::vector<eng::Color32>* UnitShikakeIroAwase6::Colours() const {
+const std::vector<eng::Color>* UnitShikakeIroAwase6::Colours() const {
   eng::Object* room = world().bus().FindByTag("RoomController");
   const auto* list = room ? room->GetComponent<ShikakeIroAwaseColor>() : nullptr;
   return list ? &list->m_Color : nullptr;

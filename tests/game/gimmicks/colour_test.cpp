@@ -8,7 +8,7 @@ using Colour = GimmickTest;
 
 TEST_F(Colour, EachTapGivesTheNextColourOfTheListAndWrapsAfterTheLast) {
   auto* list = room_->AddComponent<game::ShikakeIroAwaseColor3>();
-  list->m_Color = {{255, 255, 255, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+  list->m_Color = {{1, 1, 1, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
   for (int i = 1; i <= 3; ++i) Piece("drawer/b" + std::to_string(i));
   AC::shikakeIroAwase3Pass = {0, 3, 0};
   Make<game::UnitShikake>(R"({"type": "UnitShikakeIroAwase3", "m_Button1Pass": "drawer/b1",
