@@ -4,6 +4,8 @@
 #include "game/core/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
+#include "game/settings/Register.h"
+#include "game/sound/Register.h"
 #include "game/ui/Register.h"
 
 namespace game {
@@ -14,6 +16,8 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterItemsTypes(r);
   RegisterNavigationTypes(r);
   RegisterUiTypes(r);
+  RegisterSoundTypes(r);
+  RegisterSettingsTypes(r);
 }
 
 }  // namespace game
