@@ -2,6 +2,7 @@
 #include "engine/TypeInfo.h"
 #include "game/Game.h"
 #include "game/core/Register.h"
+#include "game/gimmicks/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
 #include "game/settings/Register.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterUiTypes(r);
   RegisterSoundTypes(r);
   RegisterSettingsTypes(r);
+  RegisterGimmicksTypes(r);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/GameHelpers.h"
 #include "game/items/ChangeItemInfo.h"
+#include "game/items/ItemCell.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemSizeTable.h"
 #include "game/items/ZoomItemInfo.h"
@@ -75,7 +76,9 @@ void ZoomItemBoard::ChangeItemProc(const ChangeItemInfo& info) {
   if (it == tbl.end()) return;
   *it = info.afterItemNo;
   helpers::SaveItemSlot(*this, static_cast<int>(it - tbl.begin()));
-  helpers::SendToAllTagged(*this, "ItemCell", "ChangeItemImage", info);
+  // Reached through the controller, not the tag: a cinema may have hidden the bar.
+  if (const ItemController* controller = ItemController::Find(world()))
+    for (ItemCell* cell : controller->Cells()) cell->ChangeItemImage(info);
 }
 
 void ZoomItemBoard::OnCloseButton() { CloseStep(m_CloseImageObj.get()); }
@@ -86,7 +89,8 @@ void ZoomItemBoard::Closed() {
     *it = Const::ItemInfo::GET_ITEM;
     helpers::SaveItemInfo(*this);
   }
-  helpers::SendToAllTagged(*this, "ItemCell", "UnDispFrameImageFromZoomBoard");
+  if (const ItemController* controller = ItemController::Find(world()))
+    for (ItemCell* cell : controller->Cells()) cell->UnDispFrameImageFromZoomBoard();
   SendTag("UIController", "DispMenuButtonForZoomBoard");
   Board::Closed();
 }

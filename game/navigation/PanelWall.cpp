@@ -38,6 +38,9 @@ const eng::TypeInfo& PanelWall::StaticType() {
 }
 
 void PanelWall::ScreenButtonProc(int _screenNo) {
+  // The lock of the new screen is set only when it starts: until then a second tap of
+  // the same batch would still reach the old screen's tap areas.
+  world().HoldTapsUntilNextFrame();
   AC::beforeScreenNo = AC::nowScreenNo;
   AC::nowScreenNo = _screenNo;
   ClearScreen();

@@ -353,6 +353,8 @@ eng::Object* UIController::OpenBoard(const eng::TemplateRef& prefab, eng::Object
     return nullptr;
   }
   eng::Object* board = world().Instantiate(prefab.path, parent);
+  // What lies under the new board must not take a second tap of the same batch.
+  world().HoldTapsUntilNextFrame();
   helpers::SetLocalPos(board, {0, 0, 0});
   return board;
 }
