@@ -5,6 +5,7 @@
 #include "game/gimmicks/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
+#include "game/room/Register.h"
 #include "game/settings/Register.h"
 #include "game/sound/Register.h"
 #include "game/ui/Register.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterCoreTypes(r);
   RegisterItemsTypes(r);
   RegisterNavigationTypes(r);
+  RegisterRoomTypes(r);
   RegisterUiTypes(r);
   RegisterSoundTypes(r);
   RegisterSettingsTypes(r);
