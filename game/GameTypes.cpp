@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/TypeInfo.h"
 #include "game/Game.h"
+#include "game/ads/Register.h"
 #include "game/core/Register.h"
 #include "game/gimmicks/Register.h"
 #include "game/items/Register.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterSoundTypes(r);
   RegisterSettingsTypes(r);
   RegisterGimmicksTypes(r);
+  RegisterAdsTypes(r);
 }
 
 }  // namespace game
