@@ -8,6 +8,8 @@
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
 #include "game/room/Register.h"
+#include "game/settings/Register.h"
+#include "game/sound/Register.h"
 #include "game/ui/Register.h"
 
 namespace game {
@@ -19,6 +21,8 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterNavigationTypes(r);
   RegisterRoomTypes(r);
   RegisterUiTypes(r);
+  RegisterSoundTypes(r);
+  RegisterSettingsTypes(r);
   RegisterGimmicksTypes(r);
   RegisterAdsTypes(r);
   RegisterHintsTypes(r);

@@ -42,54 +42,10 @@ inline std::string Content(const std::string& name, const std::string& component
          R"( ], "children": [ )" + kids + " ] }";
 }
 
-/// Notes what the hint flow sends to the room, its fixtures and the planet.
-class HintsRecorder : public eng::Component {
-  ENG_COMPONENT(HintsRecorder, eng::Component)
- public:
-  void Note(std::string_view m) { Received().push_back(object().name() + ":" + std::string(m)); }
-#define HINTSTEST_NOTE(Name) \
-  void Name() { Note(#Name); }
-  HINTSTEST_NOTE(UnDispBoenkyoObj)
-  HINTSTEST_NOTE(DispBoenkyoObj)
-  HINTSTEST_NOTE(HintStartProjectorState)
-  HINTSTEST_NOTE(HintEndProjectorState)
-  HINTSTEST_NOTE(HintUnDispProjectorState)
-  HINTSTEST_NOTE(HintToeiWakuseiState)
-  HINTSTEST_NOTE(HintToeiSeizaState)
-  HINTSTEST_NOTE(DispHintPlanet)
-  HINTSTEST_NOTE(OpenStateHikidashi)
-  HINTSTEST_NOTE(CloseStateHikidashi)
-  HINTSTEST_NOTE(RestoreStateHikidashi)
-  HINTSTEST_NOTE(OpenStateHiraki)
-  HINTSTEST_NOTE(CloseStateHiraki)
-  HINTSTEST_NOTE(RestoreStateHiraki)
-  HINTSTEST_NOTE(ShowMovieAds)
-  HINTSTEST_NOTE(ShowMovieAdsForAnswer)
-  HINTSTEST_NOTE(ShowMovieAdsForScreenShot)
-  HINTSTEST_NOTE(RequestRewardedVideoFromLoadAdsBoard)
-#undef HINTSTEST_NOTE
-};
-
-inline const eng::TypeInfo& HintsRecorder::StaticType() {
-  using R = HintsRecorder;
-  static const eng::TypeInfo t = eng::MakeType<HintsRecorder>(
-      "HintsTestRecorder",
-      {ENG_MSG(R, UnDispBoenkyoObj), ENG_MSG(R, DispBoenkyoObj), ENG_MSG(R, HintStartProjectorState),
-       ENG_MSG(R, HintEndProjectorState), ENG_MSG(R, HintUnDispProjectorState), ENG_MSG(R, HintToeiWakuseiState),
-       ENG_MSG(R, HintToeiSeizaState), ENG_MSG(R, DispHintPlanet), ENG_MSG(R, OpenStateHikidashi),
-       ENG_MSG(R, CloseStateHikidashi), ENG_MSG(R, RestoreStateHikidashi), ENG_MSG(R, OpenStateHiraki),
-       ENG_MSG(R, CloseStateHiraki), ENG_MSG(R, RestoreStateHiraki), ENG_MSG(R, ShowMovieAds),
-       ENG_MSG(R, ShowMovieAdsForAnswer), ENG_MSG(R, ShowMovieAdsForScreenShot),
-       ENG_MSG(R, RequestRewardedVideoFromLoadAdsBoard)});
-  return t;
-}
-
 struct HintsWorld {
   HintsWorld() : w(WriteContent(content)) {
     w.StandAll();
     for (const char* tag : {"Hikidashi1", "Hiraki2", "Planet"}) w.Stand(tag);
-    for (const char* tag : {"Hikidashi1", "Hiraki2", "Planet", "RoomController", "AdController"})
-      w.world->bus().FindByTag(tag)->AddComponent<HintsRecorder>();
     camera = w.world->CreateObject("Main Camera");
     camera->SetTag("MainCamera");
     cam = camera->AddComponent<eng::Camera>();
