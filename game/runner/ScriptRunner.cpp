@@ -379,6 +379,12 @@ struct ScriptRunner::Impl {
       const bool same = glm::length(p - info.cameraPos) < 1e-4f && std::abs(glm::dot(q, want)) > 1 - 1e-6f;
       return Check(same, fmt::format("camera at ({}, {}, {})", p.x, p.y, p.z));
     }
+    if (what == "opened" && w.size() == 3) {
+      // Addresses are recorded, never opened, in a headless run.
+      bool seen = false;
+      for (const auto& u : platform.openedUrls()) seen = seen || u == w[2];
+      return Check(seen, platform.openedUrls().empty() ? "no address opened" : platform.openedUrls().back());
+    }
     if (what == "ad" && w.size() == 3) {
       const auto on = ads ? ads->showing() : std::nullopt;
       const std::string found = on ? std::string(eng::AdFormatName(*on)) : "none";
