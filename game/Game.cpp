@@ -8,8 +8,11 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
+#include "engine/SimulatedAds.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
+#include "game/ContentCheck.h"
+#include "game/ContentRules.h"
 #include "game/LaunchOptions.h"
 #include "game/core/Register.h"
 
@@ -33,6 +36,7 @@ Game::Game(std::filesystem::path contentDir, std::filesystem::path saveDir, eng:
   // A new game process: every process-wide field starts from its start value.
   ResetProcessState();
   resources_ = std::make_unique<eng::Resources>(std::move(contentDir));
+  resources_->SetRequirements(GameContentRequirements());
   store_ = eng::SaveStore::Open(saveDir);
   world_ = std::make_unique<eng::World>(resources_.get());
   world_->platform = &platform;
@@ -46,18 +50,26 @@ Game::Game(std::filesystem::path contentDir, std::filesystem::path saveDir, eng:
 }
 
 Game::~Game() {
+  if (ads_) ads_->Shutdown();
   // The world goes first: its components may still write to the store while dying.
   world_.reset();
   store_.reset();
 }
 
-bool Game::Boot() {
-  static std::set<std::filesystem::path> checked;
-  if (!checked.contains(resources_->root())) {
-    const auto errors = resources_->ValidateAll();
+void Game::UseAds(eng::SimulatedAds* ads) {
+  ads_ = ads;
+  world_->adNetwork = ads;
+  world_->consent = ads;
+}
+
+bool Game::Boot(Checks checks) {
+  static std::set<std::pair<std::filesystem::path, Checks>> checked;
+  const auto key = std::make_pair(resources_->root(), checks);
+  if (!checked.contains(key)) {
+    const auto errors = checks == Checks::All ? CheckContent(*resources_) : resources_->ValidateAll();
     for (const auto& e : errors) eng::log::Error("content error: {}", e.ToString());
     if (!errors.empty()) return false;
-    checked.insert(resources_->root());
+    checked.insert(key);
   }
   world_->RequestScene("Scenes/loading");
   return true;

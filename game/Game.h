@@ -10,6 +10,7 @@ class SaveStore;
 class Platform;
 class AudioBackend;
 class TypeRegistry;
+class SimulatedAds;
 }  // namespace eng
 
 namespace game {
@@ -28,10 +29,19 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
+  /// Serves ads and consent from `ads` (which must outlive this game); none: no ads.
+  /// The network is shut down before the world goes, so no answer reaches a dead scene.
+  void UseAds(eng::SimulatedAds* ads);
+
+  /// How much of the content check runs at boot.
+  enum class Checks {
+    All,        ///< every file and every link between files (game::CheckContent)
+    FilesOnly,  ///< each file on its own; for robustness tests that break links on purpose
+  };
   /// Checks all content (once per process and folder), then asks for the loading
   /// scene. Returns false, with every content error logged, when content is broken:
   /// the game never runs half-configured.
-  bool Boot();
+  bool Boot(Checks checks = Checks::All);
   /// One frame of `dt` seconds (then EndFrame once the frame is drawn).
   void Step(float dt, double realDelta = -1);
   void EndFrame();
@@ -44,6 +54,7 @@ class Game {
   std::unique_ptr<eng::Resources> resources_;
   std::unique_ptr<eng::SaveStore> store_;
   std::unique_ptr<eng::World> world_;
+  eng::SimulatedAds* ads_ = nullptr;
 };
 
 }  // namespace game

@@ -245,10 +245,15 @@ class LayoutCheck {
     // On a button's picture the label keeps off the rim: a tenth of the button each
     // side, and on our round buttons (square pictures) inside three quarters of the
     // radius, which leaves the ring and a little air.
+    // The button's picture is the first one from the label up to its tap receiver.
     const eng::Object* owner = eng::ui::TapReceiver(item.obj);
-    const auto* face = owner ? owner->GetComponent<eng::Image>() : nullptr;
-    if (owner != item.obj && face && !face->m_Sprite.empty()) {
-      auto b = eng::ui::ScreenRect(*owner, cls_.width, cls_.height);
+    const eng::Object* face = nullptr;
+    for (const eng::Object* o = item.obj->parent(); owner && owner != item.obj && o && !face; o = o->parent()) {
+      if (const auto* img = o->GetComponent<eng::Image>(); img && !img->m_Sprite.empty()) face = o;
+      if (o == owner) break;
+    }
+    if (face) {
+      auto b = eng::ui::ScreenRect(*face, cls_.width, cls_.height);
       if (b) {
         const eng::Rect inner{b->x + b->w * 0.1f, b->y + b->h * 0.1f, b->w * 0.8f, b->h * 0.8f};
         bool onFace = Inside(ink, inner, kInkSlackPx);
@@ -259,7 +264,7 @@ class LayoutCheck {
         }
         if (!onFace)
           ADD_FAILURE() << Where() << "the ink of " << item.obj->Path() << " (\"" << label->m_Text << "\") "
-                        << Describe(ink) << " runs onto the rim of its button " << owner->Path() << " " << Describe(*b);
+                        << Describe(ink) << " runs onto the rim of its button " << face->Path() << " " << Describe(*b);
       }
     }
   }
