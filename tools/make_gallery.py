@@ -197,7 +197,7 @@ lock(cls="UnitShikakeButtonOshi9", key="oshi9", answer="1 5 9 (the diagonal)",
      settings={"m_Kaito": [1, 5, 9], "OsuHoko": "forward", "m_ButtonPass": None}, paths={"m_ButtonPass": bnames(9)},
      pieces=[dict(path="b%d" % (i + 1), shape="Box", size=PUSH["size"], colour=RED,
                   pos=[(i % 3 - 1) * 0.13, (1 - i // 3) * 0.13, 0], rot=None) for i in range(9)],
-     guide=3, taps=[{"op": "OnButton%d" % i, "label": str(i + 1), "x": (i % 3 - 1) * 150, "y": 20 - (i // 3) * 100}
+     guide=3, taps=[{"op": "OnButton%d" % i, "label": str(i + 1), "x": (i % 3 - 1) * 150, "y": -20 - (i // 3) * 90}
                     for i in range(9)],
      solve=["OnButton0", "OnButton4", "OnButton8"], wait=0.15)
 lock(cls="UnitShikakeButtonOshiLR", key="oshilr", answer="left right left left right right left",
@@ -486,7 +486,7 @@ def lock_screen(i, L):
         marks = [{"name": "checkImage%d" % (k + 1), "position": [round(-(g - 1) * 30 + 60 * k), 0, 0],
                   "rect": {"size": [40, 40]}, "components": [{"type": "Image", "m_RaycastTarget": False}]}
                  for k in range(g)]
-        children.append({"name": "GuideObj", "position": [0, -120, 0], "rect": {"size": [600, 50]}, "children": marks})
+        children.append({"name": "GuideObj", "position": [0, 60, 0], "rect": {"size": [600, 50]}, "children": marks})
     if L.get("memori"):
         cols = []
         for c in range(4):
