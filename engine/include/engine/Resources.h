@@ -15,6 +15,7 @@ namespace eng {
 
 class Object;
 class World;
+struct Model;
 
 /// A problem in content, named by file, object path and field.
 struct ContentError {
@@ -34,7 +35,14 @@ struct ContentError {
 ///     "position": [x,y,z], "rotation": [ex,ey,ez] (Euler degrees), "scale": [x,y,z],
 ///     "rect": { "anchorMin": [..], "anchorMax": [..], "pivot": [..], "pos": [x,y], "size": [w,h] },
 ///     "components": [ { "type": "ClassName", "m_Field": value, ... } ],
+///     "model": "Models/Room",
+///     "nodes": { "room1f/hondana_ugoku": { "tag": ..., "active": ..., "components": [..],
+///                                          "set": {..}, "children": [..] } },
 ///     "children": [ {object}, { "template": "Other/Path", ...overrides } ] }
+/// "model" places the nodes of `<root>/<path>.glb` below the object as child objects
+/// (names, local poses, a MeshRenderer on every node with a mesh), before "children";
+/// "nodes" then adds to a model node by its path below the object; a path the model
+/// lacks is a content error.
 /// Object references in fields are paths: relative to the template's root object
 /// ("Panel/Button", "." for the root), or absolute from the world ("/CanvasUI/Panel").
 class Resources {
@@ -42,13 +50,17 @@ class Resources {
   explicit Resources(std::filesystem::path root);
 
   const std::filesystem::path& root() const { return root_; }
-  /// True when the resource exists (template: .json, data: .json, picture: .png, sound: .ogg/.wav).
+  /// True when the resource exists (template: .json, data: .json, picture: .png,
+  /// sound: .ogg/.wav, model: .glb).
   bool Exists(ResourceKind kind, std::string_view path) const;
   /// File of a resource, or empty when missing.
   std::filesystem::path FileOf(ResourceKind kind, std::string_view path) const;
 
   /// Parsed JSON of a template or data file, cached. Null and logged when missing or malformed.
   const nlohmann::json* Json(std::string_view path);
+  /// The model at `path` (".glb"), read once and cached. Null when missing or bad; the
+  /// reason goes to `error` (file: node: what) and the log.
+  std::shared_ptr<const Model> GetModel(std::string_view path, ContentError* error = nullptr);
   /// Drops cached files that no living instance refers to.
   void ReleaseUnused();
 
@@ -68,6 +80,7 @@ class Resources {
   std::filesystem::path root_;
   ContentError lastError_;
   std::map<std::string, std::shared_ptr<nlohmann::json>, std::less<>> cache_;
+  std::map<std::string, std::shared_ptr<const Model>, std::less<>> models_;
 };
 
 }  // namespace eng
