@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "engine/MessageBus.h"
+#include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
 #include "engine/TypeInfo.h"
@@ -36,6 +38,11 @@ Game::Game(std::filesystem::path contentDir, std::filesystem::path saveDir, eng:
   world_->platform = &platform;
   world_->audio = &audio;
   world_->store = store_.get();
+  // A save that fails during play is told to the player at once, wherever they are.
+  store_->SetTroubleListener([w = world_.get()] {
+    if (eng::Object* notice = w->bus().FindByTag("SaveNoticeObj"))
+      w->bus().Send(notice, "DispSaveNotice", {}, eng::SendOption::ReceiverOptional);
+  });
 }
 
 Game::~Game() {

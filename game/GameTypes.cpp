@@ -2,6 +2,7 @@
 #include "engine/TypeInfo.h"
 #include "game/Game.h"
 #include "game/core/Register.h"
+#include "game/gimmicks/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
 #include "game/ui/Register.h"
@@ -14,6 +15,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterItemsTypes(r);
   RegisterNavigationTypes(r);
   RegisterUiTypes(r);
+  RegisterGimmicksTypes(r);
 }
 
 }  // namespace game

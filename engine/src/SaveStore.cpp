@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -50,8 +51,8 @@ struct ResetOnExit {
 
 enum class OpenStatus {
   Ok,
-  Bad,          // corrupt, not a database, wrong shape, or unopenable: move it aside
-  Untouchable,  // busy or read-only: leave the file alone and keep nothing on disk
+  Corrupt,   // SQLite calls it corrupt or not a database, or its table is not ours: set aside
+  Unusable,  // any other failure: leave the file alone and keep nothing on disk this run
 };
 
 struct OpenResult {
@@ -61,12 +62,13 @@ struct OpenResult {
 
 OpenResult Fail(OpenStatus status, std::string why) { return {status, std::move(why)}; }
 
-// A failing statement during the checks: busy means someone else has the file,
-// anything else means the file is unusable.
+bool IsCorruptCode(int rc) { return Primary(rc) == SQLITE_CORRUPT || Primary(rc) == SQLITE_NOTADB; }
+
+// Only SQLite's own verdict makes a file corrupt. A full disk, an I/O error, a
+// permission or a lock says nothing about the save inside, which must survive it.
 OpenResult FromError(sqlite3* db, int rc, std::string_view what) {
-  const OpenStatus status =
-      (Primary(rc) == SQLITE_BUSY || Primary(rc) == SQLITE_LOCKED) ? OpenStatus::Untouchable : OpenStatus::Bad;
-  return Fail(status, fmt::format("{}: {}", what, sqlite3_errmsg(db)));
+  return Fail(IsCorruptCode(rc) ? OpenStatus::Corrupt : OpenStatus::Unusable,
+              fmt::format("{}: {}", what, db ? sqlite3_errmsg(db) : "out of memory"));
 }
 
 std::string Lower(std::string_view s) {
@@ -99,18 +101,20 @@ OpenResult PragmaText(sqlite3* db, const char* sql, std::string& out) {
   return FromError(db, rc, sql);
 }
 
-// quick_check reports "ok" as its only row when the file is sound.
-OpenResult QuickCheck(sqlite3* db) {
+// integrity_check, unlike quick_check, compares every index with its table: a store
+// whose key index lost or garbled an entry reads "ok" to quick_check while lookups miss
+// and the next write adds a second row under the same key.
+OpenResult IntegrityCheck(sqlite3* db) {
   Stmt st;
-  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st.s, nullptr);
-  if (rc != SQLITE_OK) return FromError(db, rc, "quick_check");
+  int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st.s, nullptr);
+  if (rc != SQLITE_OK) return FromError(db, rc, "integrity_check");
   std::string first;
   int rows = 0;
   while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
     if (rows++ == 0) first = ColumnText(st.s, 0);
   }
-  if (rc != SQLITE_DONE) return FromError(db, rc, "quick_check");
-  if (rows != 1 || first != "ok") return Fail(OpenStatus::Bad, "quick_check failed: " + first);
+  if (rc != SQLITE_DONE) return FromError(db, rc, "integrity_check");
+  if (rows != 1 || first != "ok") return Fail(OpenStatus::Corrupt, "integrity_check failed: " + first);
   return {};
 }
 
@@ -138,7 +142,24 @@ OpenResult CheckOrCreateTable(sqlite3* db) {
   const bool ok = cols.size() == 3 && cols[0].name == "key" && cols[0].type == "text" && cols[0].pk == 1 &&
                   cols[1].name == "type" && cols[1].type == "text" && cols[1].notNull && cols[1].pk == 0 &&
                   cols[2].name == "value" && cols[2].pk == 0;
-  if (!ok) return Fail(OpenStatus::Bad, "table prefs has the wrong columns");
+  // No game ever wrote such a file, and none ever will read it: there is no save to keep.
+  if (!ok) return Fail(OpenStatus::Corrupt, "table prefs has the wrong columns");
+  return {};
+}
+
+// A damaged index is rebuilt from its table when that is all that is wrong.
+OpenResult CheckAndMend(sqlite3* db) {
+  OpenResult r = IntegrityCheck(db);
+  if (r.status != OpenStatus::Corrupt) return r;
+  // REINDEX fails on keys that the broken index let in twice; the rows are then
+  // copied out instead, newest first.
+  const int rc = sqlite3_exec(db, "REINDEX", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    if (IsCorruptCode(rc) || Primary(rc) == SQLITE_CONSTRAINT) return r;
+    return FromError(db, rc, "REINDEX");
+  }
+  if (IntegrityCheck(db).status != OpenStatus::Ok) return r;
+  log::Warn("Save file had a damaged index ({}); rebuilt it from the saved values", r.why);
   return {};
 }
 
@@ -153,7 +174,7 @@ OpenResult Configure(sqlite3* db) {
   }
   std::string ignored;
   if (auto r = PragmaText(db, "PRAGMA synchronous=FULL", ignored); r.status != OpenStatus::Ok) return r;
-  if (auto r = QuickCheck(db); r.status != OpenStatus::Ok) return r;
+  if (auto r = CheckAndMend(db); r.status != OpenStatus::Ok) return r;
   return CheckOrCreateTable(db);
 }
 
@@ -170,32 +191,152 @@ bool AnyFileExists(const fs::path& file) {
   return false;
 }
 
+void RemoveWithCompanions(const fs::path& file) {
+  std::error_code ec;
+  fs::remove(file, ec);
+  for (const char* suffix : kCompanions) fs::remove(fs::path(file.string() + suffix), ec);
+}
+
 // Opens and checks the file. *out owns the connection when the result is Ok or
-// Bad: closing it would delete the -wal and -shm files, so a bad file is moved
-// aside while still open and closed after.
+// Corrupt: closing it would delete the -wal and -shm files, so a corrupt file is
+// moved aside while still open and closed after.
 OpenResult TryOpenFile(const fs::path& file, sqlite3** out) {
   *out = nullptr;
-  const bool existed = AnyFileExists(file);
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   OpenResult result;
   if (rc != SQLITE_OK) {
     result = FromError(db, rc, "open");
-    // Nothing there yet means the folder itself refuses new files: nothing to move aside.
-    if (!existed) result.status = OpenStatus::Untouchable;
   } else if (sqlite3_db_readonly(db, "main") == 1) {
     // A sound save the player made read-only is not corrupt: keep it as it is.
-    result = Fail(OpenStatus::Untouchable, "the file is read-only");
+    result = Fail(OpenStatus::Unusable, "the file is read-only");
   } else {
     result = Configure(db);
-    if (result.status == OpenStatus::Bad && !existed) result.status = OpenStatus::Untouchable;
   }
-  if (result.status == OpenStatus::Untouchable) {
+  if (result.status == OpenStatus::Unusable) {
     sqlite3_close(db);
     return result;
   }
   *out = db;
   return result;
+}
+
+// One stored row, copied out of a file that is about to be left behind.
+struct Row {
+  std::string key, type;
+  int storage = SQLITE_NULL;
+  sqlite3_int64 i = 0;
+  double f = 0;
+  std::string text;
+};
+
+// Every row a scan of the table can still reach, in storage order, stopping at the
+// first unreadable page. The scan skips the key index (the part most likely broken)
+// and a key seen twice keeps its later row: the one written after the index lost
+// the first. *readable is false when not even the table could be read.
+std::vector<Row> ReadableRows(sqlite3* db, bool* readable = nullptr) {
+  std::vector<Row> rows;
+  if (readable) *readable = false;
+  if (!db) return rows;
+  Stmt st;
+  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs NOT INDEXED", -1, &st.s, nullptr) != SQLITE_OK)
+    return rows;
+  std::map<std::string, std::size_t, std::less<>> at;
+  int rc = 0;
+  while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+    if (sqlite3_column_type(st.s, 0) != SQLITE_TEXT) continue;
+    Row r;
+    r.key = ColumnText(st.s, 0);
+    r.type = ColumnText(st.s, 1);
+    r.storage = sqlite3_column_type(st.s, 2);
+    if (r.storage == SQLITE_INTEGER) r.i = sqlite3_column_int64(st.s, 2);
+    if (r.storage == SQLITE_FLOAT) r.f = sqlite3_column_double(st.s, 2);
+    if (r.storage == SQLITE_TEXT || r.storage == SQLITE_BLOB) r.text = ColumnText(st.s, 2);
+    if (auto it = at.find(r.key); it != at.end()) {
+      rows[it->second] = std::move(r);
+    } else {
+      at.emplace(r.key, rows.size());
+      rows.push_back(std::move(r));
+    }
+  }
+  if (readable) *readable = rc == SQLITE_DONE || !rows.empty();
+  return rows;
+}
+
+std::string FileUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) {
+      uri += fmt::format("%{:02X}", c);
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri;
+}
+
+// What a file holds, read without writing anything; empty when it cannot be read.
+std::vector<Row> ReadOnlyRows(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return {};
+  auto attempt = [&](const std::string& name, int flags, bool* readable) {
+    sqlite3* db = nullptr;
+    std::vector<Row> rows;
+    if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 200);
+      rows = ReadableRows(db, readable);
+    }
+    sqlite3_close(db);
+    return rows;
+  };
+  bool readable = false;
+  auto rows = attempt(file.string(), SQLITE_OPEN_READONLY, &readable);
+  if (readable) return rows;
+  // A read needs the shared-memory file, which a full disk or a read-only folder may
+  // refuse. Without a write-ahead log the main file alone is the whole save, and can be
+  // read as an unchanging file.
+  const fs::path wal = file.string() + "-wal";
+  if (fs::exists(wal, ec) && !(fs::is_regular_file(wal, ec) && fs::file_size(wal, ec) == 0)) return rows;
+  return attempt(FileUri(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &readable);
+}
+
+bool InsertRows(sqlite3* db, const std::vector<Row>& rows) {
+  if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  Stmt st;
+  bool ok = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &st.s,
+                               nullptr) == SQLITE_OK;
+  for (const Row& r : rows) {
+    if (!ok) break;
+    sqlite3_reset(st.s);
+    sqlite3_bind_text64(st.s, 1, r.key.data(), r.key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_text64(st.s, 2, r.type.data(), r.type.size(), SQLITE_STATIC, SQLITE_UTF8);
+    switch (r.storage) {
+      case SQLITE_INTEGER: sqlite3_bind_int64(st.s, 3, r.i); break;
+      case SQLITE_FLOAT: sqlite3_bind_double(st.s, 3, r.f); break;
+      case SQLITE_TEXT: sqlite3_bind_text64(st.s, 3, r.text.data(), r.text.size(), SQLITE_STATIC, SQLITE_UTF8); break;
+      case SQLITE_BLOB: sqlite3_bind_blob64(st.s, 3, r.text.data(), r.text.size(), SQLITE_STATIC); break;
+      default: sqlite3_bind_null(st.s, 3); break;
+    }
+    ok = sqlite3_step(st.s) == SQLITE_DONE;
+  }
+  sqlite3_finalize(st.s);
+  st.s = nullptr;
+  if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+// Writes the rows into a new file beside the old one; false (nothing left behind)
+// when that is impossible.
+bool WriteFreshFile(const fs::path& file, const std::vector<Row>& rows) {
+  RemoveWithCompanions(file);
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+            sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK && InsertRows(db, rows);
+  ok = sqlite3_close(db) == SQLITE_OK && ok;
+  if (!ok) RemoveWithCompanions(file);
+  return ok;
 }
 
 // Renames file (and its companions) to `<file>.corrupt-<unix time>`; returns the
@@ -208,8 +349,7 @@ fs::path MoveAside(const fs::path& file) {
   if (Exists(file)) {
     fs::rename(file, target, ec);
     if (ec) {
-      log::Error("Save file '{}' is unusable and could not be moved aside ({}); progress will not be saved",
-                 file.string(), ec.message());
+      log::Error("Save file '{}' is unusable and could not be moved aside ({})", file.string(), ec.message());
       return {};
     }
   }
@@ -283,31 +423,66 @@ std::unique_ptr<SaveStore> SaveStore::Adopt(sqlite3* db, fs::path path) {
 }
 
 std::unique_ptr<SaveStore> SaveStore::Open(const fs::path& folder) {
+  auto inMemory = [](const std::vector<Row>& rows) {
+    auto store = OpenInMemory();
+    if (store->db_ && !rows.empty() && !InsertRows(store->db_, rows))
+      log::Error("Could not keep the saved values in memory");
+    store->openTrouble_ = true;
+    return store;
+  };
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
     log::Error("Save folder '{}' cannot be created ({}); progress will not be saved", folder.string(), ec.message());
-    return OpenInMemory();
+    return inMemory({});
   }
   const fs::path file = folder / kFileName;
   sqlite3* db = nullptr;
   OpenResult r = TryOpenFile(file, &db);
-  if (r.status == OpenStatus::Bad) {
+  if (r.status == OpenStatus::Unusable) {
+    // The file stays exactly as it is; the next start tries again.
+    const std::vector<Row> rows = ReadOnlyRows(file);
+    log::Error("Save file '{}' cannot be used ({}); left it untouched, progress will not be saved this run ({} values "
+               "read)",
+               file.string(), r.why, rows.size());
+    return inMemory(rows);
+  }
+  if (r.status == OpenStatus::Corrupt) {
+    const std::vector<Row> rows = ReadableRows(db);
+    // The fresh file is complete before the old one moves, so a failure on the way
+    // (disk full) still leaves the old file in place for the next start.
+    const fs::path fresh = file.string() + ".new";
+    if (!WriteFreshFile(fresh, rows)) {
+      sqlite3_close(db);
+      log::Error("Save file '{}' is damaged ({}) and no fresh file can be written; left it untouched, progress will "
+                 "not be saved this run",
+                 file.string(), r.why);
+      return inMemory(rows);
+    }
     const fs::path aside = MoveAside(file);
     sqlite3_close(db);
     db = nullptr;
-    if (aside.empty()) return OpenInMemory();
-    log::Error("Save file '{}' was unusable ({}); kept it as '{}' and started a fresh save", file.string(), r.why,
-               aside.string());
+    if (aside.empty()) {
+      RemoveWithCompanions(fresh);
+      return inMemory(rows);
+    }
+    fs::rename(fresh, file, ec);
+    if (ec) {
+      log::Error("Could not put the fresh save file in place ({})", ec.message());
+      return inMemory(rows);
+    }
+    log::Error("Save file '{}' was damaged ({}); kept it as '{}' and started a fresh save with the {} values still "
+               "readable",
+               file.string(), r.why, aside.string(), rows.size());
     r = TryOpenFile(file, &db);
-  }
-  if (r.status != OpenStatus::Ok) {
-    sqlite3_close(db);
-    log::Error("Save file '{}' cannot be used ({}); progress will not be saved", file.string(), r.why);
-    return OpenInMemory();
+    if (r.status != OpenStatus::Ok) {
+      sqlite3_close(db);
+      log::Error("Save file '{}' cannot be used ({}); progress will not be saved this run", file.string(), r.why);
+      return inMemory(rows);
+    }
   }
   if (auto store = Adopt(db, file)) return store;
-  return OpenInMemory();
+  return inMemory({});
 }
 
 std::unique_ptr<SaveStore> SaveStore::OpenInMemory() {
@@ -319,7 +494,7 @@ std::unique_ptr<SaveStore> SaveStore::OpenInMemory() {
     log::Error("In-memory save store failed: {}", db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_close(db);
   }
-  // Only reachable when SQLite cannot allocate: every call on this store is a no-op.
+  // Only reachable when SQLite cannot allocate: the store keeps values only as pending.
   return std::unique_ptr<SaveStore>(new SaveStore());
 }
 
@@ -333,10 +508,6 @@ std::string SaveStore::DefaultFolder() {
 }
 
 SaveStore::~SaveStore() {
-  if (db_ && stmts_ && !sqlite3_get_autocommit(db_)) {
-    sqlite3_step(stmts_->rollback);
-    sqlite3_reset(stmts_->rollback);
-  }
   stmts_.reset();
   sqlite3_close(db_);
 }
@@ -368,18 +539,29 @@ SaveKind SaveStore::Find(std::string_view key) const {
   return kind;
 }
 
+const SaveStore::Pending* SaveStore::PendingOf(std::string_view key) const {
+  auto it = pending_.find(key);
+  return it == pending_.end() ? nullptr : &it->second;
+}
+
 SaveKind SaveStore::Kind(std::string_view key) const {
+  if (const Pending* p = PendingOf(key)) return p->kind;
+  if (clearAll_) return SaveKind::None;
   ResetOnExit reset{stmts_ ? stmts_->select : nullptr};
   return Find(key);
 }
 
 int SaveStore::GetInt(std::string_view key, int def) const {
+  if (const Pending* p = PendingOf(key)) return p->kind == SaveKind::Int ? static_cast<int>(p->i) : def;
+  if (clearAll_) return def;
   ResetOnExit reset{stmts_ ? stmts_->select : nullptr};
   if (Find(key) != SaveKind::Int) return def;
   return static_cast<int>(sqlite3_column_int64(stmts_->select, 1));
 }
 
 float SaveStore::GetFloat(std::string_view key, float def) const {
+  if (const Pending* p = PendingOf(key)) return p->kind == SaveKind::Float ? static_cast<float>(p->f) : def;
+  if (clearAll_) return def;
   ResetOnExit reset{stmts_ ? stmts_->select : nullptr};
   if (Find(key) != SaveKind::Float) return def;
   if (sqlite3_column_type(stmts_->select, 1) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
@@ -387,81 +569,103 @@ float SaveStore::GetFloat(std::string_view key, float def) const {
 }
 
 std::string SaveStore::GetString(std::string_view key, std::string def) const {
+  if (const Pending* p = PendingOf(key)) return p->kind == SaveKind::String ? p->s : def;
+  if (clearAll_) return def;
   ResetOnExit reset{stmts_ ? stmts_->select : nullptr};
   if (Find(key) != SaveKind::String) return def;
   return ColumnText(stmts_->select, 1);
 }
 
-bool SaveStore::Begin() {
-  if (!stmts_) return false;
-  if (sqlite3_get_autocommit(db_)) {
-    const int rc = sqlite3_step(stmts_->begin);
-    sqlite3_reset(stmts_->begin);
-    // Without the transaction the write still lands, only durably at once.
-    if (rc != SQLITE_DONE) log::Error("Starting a save transaction failed: {}", sqlite3_errmsg(db_));
-  }
-  return true;
-}
-
-sqlite3_stmt* SaveStore::StartSet(std::string_view key, const char* type) {
-  if (!Begin()) return nullptr;
-  sqlite3_stmt* s = stmts_->upsert;
-  sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-  sqlite3_bind_text(s, 2, type, -1, SQLITE_STATIC);
-  return s;
-}
-
-void SaveStore::Run(sqlite3_stmt* stmt, std::string_view key, const char* what) {
-  const int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_DONE) log::Error("Save store could not {} '{}': {}", what, key, sqlite3_errmsg(db_));
-  sqlite3_reset(stmt);
-  // The key and value were bound without copying; drop them before they go away.
-  sqlite3_clear_bindings(stmt);
-}
-
-void SaveStore::SetInt(std::string_view key, int value) {
-  if (sqlite3_stmt* s = StartSet(key, "int")) {
-    sqlite3_bind_int64(s, 3, value);
-    Run(s, key, "set");
+void SaveStore::Put(std::string_view key, Pending value) {
+  auto it = pending_.find(key);
+  if (it == pending_.end()) {
+    pending_.emplace(std::string(key), std::move(value));
+  } else {
+    it->second = std::move(value);
   }
 }
+
+void SaveStore::SetInt(std::string_view key, int value) { Put(key, {SaveKind::Int, value, 0, {}}); }
 
 void SaveStore::SetFloat(std::string_view key, float value) {
-  if (sqlite3_stmt* s = StartSet(key, "float")) {
-    sqlite3_bind_double(s, 3, static_cast<double>(value));
-    Run(s, key, "set");
-  }
+  Put(key, {SaveKind::Float, 0, static_cast<double>(value), {}});
 }
 
 void SaveStore::SetString(std::string_view key, std::string_view value) {
-  if (sqlite3_stmt* s = StartSet(key, "string")) {
-    sqlite3_bind_text64(s, 3, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-    Run(s, key, "set");
-  }
+  Put(key, {SaveKind::String, 0, 0, std::string(value)});
 }
 
-void SaveStore::Delete(std::string_view key) {
-  if (!Begin()) return;
-  sqlite3_stmt* s = stmts_->remove;
-  sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-  Run(s, key, "delete");
-}
+void SaveStore::Delete(std::string_view key) { Put(key, {}); }
 
 void SaveStore::DeleteAll() {
-  if (!Begin()) return;
-  Run(stmts_->removeAll, "*", "delete");
+  pending_.clear();
+  clearAll_ = true;
+}
+
+bool SaveStore::WritePending(std::string& why) {
+  auto step = [&](sqlite3_stmt* s) {
+    const bool ok = sqlite3_step(s) == SQLITE_DONE;
+    if (!ok && why.empty()) why = sqlite3_errmsg(db_);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return ok;
+  };
+  if (!step(stmts_->begin)) return false;
+  bool ok = !clearAll_ || step(stmts_->removeAll);
+  for (const auto& [key, p] : pending_) {
+    if (!ok) break;
+    if (p.kind == SaveKind::None) {
+      sqlite3_bind_text64(stmts_->remove, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+      ok = step(stmts_->remove);
+      continue;
+    }
+    sqlite3_stmt* s = stmts_->upsert;
+    sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    switch (p.kind) {
+      case SaveKind::Int:
+        sqlite3_bind_text(s, 2, "int", -1, SQLITE_STATIC);
+        sqlite3_bind_int64(s, 3, p.i);
+        break;
+      case SaveKind::Float:
+        sqlite3_bind_text(s, 2, "float", -1, SQLITE_STATIC);
+        sqlite3_bind_double(s, 3, p.f);
+        break;
+      default:
+        sqlite3_bind_text(s, 2, "string", -1, SQLITE_STATIC);
+        sqlite3_bind_text64(s, 3, p.s.data(), p.s.size(), SQLITE_STATIC, SQLITE_UTF8);
+        break;
+    }
+    ok = step(s);
+  }
+  if (ok) ok = step(stmts_->commit);
+  if (!ok && !sqlite3_get_autocommit(db_)) {
+    sqlite3_step(stmts_->rollback);
+    sqlite3_reset(stmts_->rollback);
+  }
+  return ok;
 }
 
 void SaveStore::Flush() {
-  if (!stmts_ || sqlite3_get_autocommit(db_)) return;
-  const int rc = sqlite3_step(stmts_->commit);
-  sqlite3_reset(stmts_->commit);
-  if (rc == SQLITE_DONE) return;
-  if (sqlite3_get_autocommit(db_)) {
-    log::Error("Saving failed and the unsaved changes were lost: {}", sqlite3_errmsg(db_));
-  } else {
-    log::Error("Saving failed; will retry at the next save: {}", sqlite3_errmsg(db_));
+  if (!stmts_ || (pending_.empty() && !clearAll_)) return;
+  std::string why;
+  if (WritePending(why)) {
+    pending_.clear();
+    clearAll_ = false;
+    if (writeFailing_) {
+      writeFailing_ = false;
+      sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+      log::Info("Saving works again; the progress kept in memory is saved");
+    }
+    return;
   }
+  if (writeFailing_) return;  // already told; the values wait for the next flush
+  writeFailing_ = true;
+  // A lock held elsewhere would cost a full wait on every later statement; from now
+  // on each retry fails at once and the frame goes on.
+  sqlite3_busy_timeout(db_, 0);
+  log::Error("Saving to '{}' failed ({}); progress is kept in memory and saved at the next chance", path_.string(),
+             why);
+  if (onTrouble_) onTrouble_();
 }
 
 }  // namespace eng

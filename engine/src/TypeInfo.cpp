@@ -13,6 +13,7 @@ std::string_view ArgKindName(ArgKind kind) {
     case ArgKind::None: return "none";
     case ArgKind::Int: return "int";
     case ArgKind::Bool: return "bool";
+    case ArgKind::Float: return "float";
     case ArgKind::String: return "string";
     case ArgKind::Record: return "record";
   }

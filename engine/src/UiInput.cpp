@@ -127,6 +127,7 @@ void EachReceiving(Object* receiver, Fn&& fn) {
 }  // namespace
 
 Object* Press(World& world, Vec2 screenPoint, int screenW, int screenH) {
+  if (world.tapsHeld()) return nullptr;
   Object* receiver = TapReceiver(HitTest(world, screenPoint, screenW, screenH));
   if (!receiver) return nullptr;
   ObjectRef keep(receiver);
@@ -145,7 +146,7 @@ void Release(World& world, Object* receiver, Vec2 screenPoint, int screenW, int 
   if (!receiver || receiver->destroyed()) return;
   ObjectRef keep(receiver);
   EachReceiving(receiver, [](Component& c) { c.OnRelease(); });
-  if (keep && TapReceiver(HitTest(world, screenPoint, screenW, screenH)) == receiver)
+  if (keep && !world.tapsHeld() && TapReceiver(HitTest(world, screenPoint, screenW, screenH)) == receiver)
     EachReceiving(receiver, [](Component& c) { c.OnTap(); });
 }
 

@@ -37,13 +37,16 @@ using AC = ApplicationController;
 //    as absent, with the default of the key.
 //  - "EventInfo" and "ItemInfo" are read character by character: an entry whose
 //    character is missing (string too short) or is not a digit keeps its reset
-//    value (false / NO_ITEM); characters beyond the table are ignored. In
+//    value (false / NO_ITEM); characters beyond the table are ignored (they are
+//    no damage: every flag is there). In
 //    "ItemInfo" a digit that is no Const::ItemInfo code (5 to 8) also keeps NO_ITEM.
 //  - An "Item1".."Item12" value that is not an item number 0..18 or 99 is an
 //    empty slot (99).
 //  - "SeizaPos" is read only as a whole: exactly five characters, each '0'..'5',
-//    no block in two positions; anything else gives the start layout (not written),
-//    because a block read into two places would duplicate it.
+//    no block in two positions, and no block that the item states place elsewhere
+//    (a block in the case is NO_ITEM, never taken, or PUT_ITEM). Anything else gives
+//    the start layout (not written) without the blocks that have left it, because a
+//    block read into two places would duplicate it.
 //  - A "RiddleMoon" that is not four different digits 0..6, or a "RiddleSuji3"
 //    that is not one of the five answers, is drawn anew and written.
 //  - "Language" outside 0..11 counts as absent (device language, not written);
@@ -89,7 +92,7 @@ std::string EncodeDigits(const std::array<int, N>& values, std::string_view what
 
 // Fills `flags` from the stored string; entries it cannot read keep their value.
 bool DecodeFlags(std::string_view s, std::array<bool, 100>& flags) {
-  bool clean = s.size() == flags.size();
+  bool clean = s.size() >= flags.size();
   for (std::size_t i = 0; i < flags.size() && i < s.size(); ++i) {
     if (!IsDigit(s[i])) {
       clean = false;
@@ -101,7 +104,7 @@ bool DecodeFlags(std::string_view s, std::array<bool, 100>& flags) {
 }
 
 bool DecodeItemInfo(std::string_view s, std::array<int, 30>& items) {
-  bool clean = s.size() == items.size();
+  bool clean = s.size() >= items.size();
   for (std::size_t i = 0; i < items.size() && i < s.size(); ++i) {
     const int v = IsDigit(s[i]) ? s[i] - '0' : -1;
     if (!IsItemInfoCode(v)) {
@@ -170,11 +173,31 @@ void ReadSlots(const eng::SaveStore& s, const std::array<std::string_view, 12>& 
   }
 }
 
-// True when a layout was read; false leaves `pos` alone.
+// A block in the case has never been taken (NO_ITEM) or was put there (PUT_ITEM);
+// in any other state the item tables hold it in the bar or gone.
+bool FitsItemStates(const std::array<int, 5>& pos) {
+  for (int block : pos) {
+    if (block == 0) continue;
+    const int state = AC::itemInfo[static_cast<std::size_t>(block)];
+    if (state != Const::ItemInfo::NO_ITEM && state != Const::ItemInfo::PUT_ITEM) return false;
+  }
+  return true;
+}
+
+// The start layout with only the blocks that never left it. Call after the item
+// states are read.
+std::array<int, 5> RepairedSeizaPos() {
+  std::array<int, 5> pos = kInitSeizaPos;
+  for (int& block : pos)
+    if (block != 0 && AC::itemInfo[static_cast<std::size_t>(block)] != Const::ItemInfo::NO_ITEM) block = 0;
+  return pos;
+}
+
+// True when a layout was read; false leaves `pos` alone. Needs the item states read.
 bool ReadSeizaPos(const eng::SaveStore& s, std::string_view key, std::array<int, 5>& pos) {
   if (!s.Has(key)) return false;
   auto v = s.HasString(key) ? DecodeSeizaPos(s.GetString(key)) : std::nullopt;
-  if (!v) {
+  if (!v || !FitsItemStates(*v)) {
     eng::log::Warn("save data: {} is damaged; the constellation case starts over", key);
     return false;
   }
@@ -264,10 +287,10 @@ const eng::TypeInfo& ApplicationController::StaticType() {
           ENG_MSG(AC, InitAd),
           eng::Msg<static_cast<void (AC::*)(const ConsentResult&)>(&AC::UmpCallback)>("UmpCallback"),
           ENG_MSG(AC, CallbackRequestTrackingAuthorization),
-          eng::Msg<static_cast<void (AC::*)(const OverlayTime&)>(&AC::FadeOut)>("FadeOut"),
-          eng::Msg<static_cast<void (AC::*)(const OverlayTime&)>(&AC::FadeIn)>("FadeIn"),
-          eng::Msg<static_cast<void (AC::*)(const OverlayTime&)>(&AC::FlashOut)>("FlashOut"),
-          eng::Msg<static_cast<void (AC::*)(const OverlayTime&)>(&AC::FlashIn)>("FlashIn"),
+          ENG_MSG(AC, FadeOut),
+          ENG_MSG(AC, FadeIn),
+          ENG_MSG(AC, FlashOut),
+          ENG_MSG(AC, FlashIn),
           ENG_MSG(AC, SaveDebugSnapshot),
           eng::Msg<static_cast<void (AC::*)()>(&AC::LoadDebugSnapshot)>("LoadDebugSnapshot"),
       },
@@ -373,36 +396,13 @@ void ApplicationController::DataLoadProc() {
   }
   if (!sujiRead) SetRiddleSuji3();
 
-  if (!ReadSeizaPos(s, Key::SeizaPos, seizaPos)) SetInitSeizaPos();
+  if (!ReadSeizaPos(s, Key::SeizaPos, seizaPos)) seizaPos = RepairedSeizaPos();
 
   s.Flush();
 }
 
 void ApplicationController::NoSaveGameDataInit() {
-  shikakeDial3Pass.fill(0);
-  shikakeDial4Pass.fill(0);
-  shikakeDial5Pass.fill(0);
-  shikakeSuji3Pass.fill(0);
-  shikakeSuji4Pass.fill(0);
-  shikakeSuji5Pass.fill(0);
-  shikakeSuji6Pass.fill(0);
-  shikakeMoji4Pass.fill(0);
-  shikakeMoji5Pass.fill(0);
-  shikakeRomanSuji4Pass.fill(0);
-  shikakeZukei3Pass.fill(0);
-  shikakeZukei4Pass.fill(0);
-  shikakeZukei2x2Pass.fill(0);
-  shikakeNarabikae4Pass = {2, 3, 1, 0};
-  shikakeNarabikae5Pass = {4, 2, 0, 1, 3};
-  shikakeToggle5Pass.fill(0);
-  shikakeTokei2Pass.fill(0);
-  shikakeSwitch5Pass.fill(0);
-  shikakeTakasa4Pass.fill(0);
-  shikakeSoroban5x3Pass.fill(0);
-  // All eleven tiles; 6 is the one number of 0..11 that does not occur.
-  shikakePicturePuzzle3x4Pass = {7, 5, 9, 11, 2, 8, 1, 0, 3, 10, 4};
-  shikakeIroAwase3Pass.fill(0);
-  shikakeIroAwase6Pass.fill(0);
+  ResetShikakeTables();
   floor = Const::Floor::F1;
 }
 
@@ -438,8 +438,12 @@ void ApplicationController::SaveEventInfoProc(int _eventNo) {
 }
 
 void ApplicationController::SaveEventInfoProc(int _eventNo1, int _eventNo2) {
+  // A bad number must not cost the good one its flag.
   if (!EventInRange(_eventNo1) || !EventInRange(_eventNo2)) {
-    eng::log::Error("SaveEventInfoProc: no event {} or {}", _eventNo1, _eventNo2);
+    if (EventInRange(_eventNo1)) SaveEventInfoProc(_eventNo1);
+    if (EventInRange(_eventNo2)) SaveEventInfoProc(_eventNo2);
+    if (!EventInRange(_eventNo1)) eng::log::Error("SaveEventInfoProc: no event {}", _eventNo1);
+    if (!EventInRange(_eventNo2)) eng::log::Error("SaveEventInfoProc: no event {}", _eventNo2);
     return;
   }
   auto& a = eventInfo[static_cast<std::size_t>(_eventNo1)];
@@ -509,11 +513,16 @@ void ApplicationController::LoadDebugSnapshot(eng::Object* menuBoard) {
   s.SetString(Key::ItemInfo, EncodeDigits(itemInfo, "itemInfo"));
   ReadSlots(s, Key::SaveItemSlot, itemTBL);
   for (std::size_t i = 0; i < itemTBL.size(); ++i) s.SetInt(Key::ItemSlot[i], itemTBL[i]);
-  if (!ReadSeizaPos(s, Key::SaveSeizaPos, seizaPos)) SetInitSeizaPos();
+  if (!ReadSeizaPos(s, Key::SaveSeizaPos, seizaPos)) seizaPos = RepairedSeizaPos();
   s.SetString(Key::SeizaPos, EncodeDigits(seizaPos, "seizaPos"));
   s.Flush();
   SendTag("UIController", "DispTitle");
-  if (menuBoard) SendTo(menuBoard, "DestroyBoard");
+  if (menuBoard) {
+    SendTo(menuBoard, "DestroyBoard");
+  } else {
+    // Sent by name the board is not passed along: close the open one by its tag.
+    SendTag("MenuBoard", "DestroyBoard", {}, eng::SendOption::ReceiverOptional);
+  }
 }
 
 // --- start-up ----------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "engine/Message.h"
 #include "engine/Ref.h"
 #include "engine/Tween.h"
+#include "game/core/ShikakeTables.h"
 
 namespace eng {
 class Image;
@@ -32,12 +33,6 @@ struct ConsentResult : eng::Record {
   bool onDispConsentForm;
 };
 
-/// Argument of "FadeOut", "FadeIn", "FlashOut" and "FlashIn": duration in seconds.
-struct OverlayTime : eng::Record {
-  explicit OverlayTime(float seconds) : time(seconds) {}
-  float time;
-};
-
 /// Owner of the whole run-time state of the game (the static fields below, shared
 /// by every component: there is no other game model), of the save data and of the
 /// start-up of the main scene. One per main scene, on the object tagged
@@ -48,7 +43,7 @@ struct OverlayTime : eng::Record {
 /// SetRiddleMoon, SetRiddleSuji3, SetInitSeizaPos, DataLoadProc, SetAspect,
 /// LocalizeProc, InitAd, UmpCallback (ConsentResult),
 /// CallbackRequestTrackingAuthorization (int), FadeOut/FadeIn/FlashOut/FlashIn
-/// (OverlayTime), SaveDebugSnapshot, LoadDebugSnapshot.
+/// (float seconds), SaveDebugSnapshot, LoadDebugSnapshot.
 ///
 /// Every save operation flushes the store once at its end. The store is reached
 /// through world().store, which must be set.
@@ -117,31 +112,12 @@ class ApplicationController : public eng::Component {
   static inline int beforeScreenNo = 0;
   /// Const::MoveScreenButton code of the last move.
   static inline int moveScreenButton = 0;
-  // Current (unsaved) settings of each gimmick kind; see NoSaveGameDataInit.
-  static inline std::array<int, 3> shikakeDial3Pass{};
-  static inline std::array<int, 4> shikakeDial4Pass{};
-  static inline std::array<int, 5> shikakeDial5Pass{};
-  static inline std::array<int, 3> shikakeSuji3Pass{};
-  static inline std::array<int, 4> shikakeSuji4Pass{};
-  static inline std::array<int, 5> shikakeSuji5Pass{};
-  static inline std::array<int, 6> shikakeSuji6Pass{};
-  static inline std::array<int, 4> shikakeMoji4Pass{};
-  static inline std::array<int, 5> shikakeMoji5Pass{};
-  static inline std::array<int, 4> shikakeRomanSuji4Pass{};
-  static inline std::array<int, 3> shikakeZukei3Pass{};
-  static inline std::array<int, 4> shikakeZukei4Pass{};
-  static inline std::array<int, 4> shikakeZukei2x2Pass{};
-  static inline std::array<int, 4> shikakeNarabikae4Pass{};
-  static inline std::array<int, 5> shikakeNarabikae5Pass{};
-  static inline std::array<int, 5> shikakeToggle5Pass{};
-  static inline std::array<int, 2> shikakeTokei2Pass{};
-  static inline std::array<int, 5> shikakeSwitch5Pass{};
-  static inline std::array<int, 4> shikakeTakasa4Pass{};
-  static inline std::array<int, 3> shikakeSoroban5x3Pass{};
-  /// Tile order of the 3 by 4 picture puzzle: eleven entries, not twelve.
-  static inline std::array<int, 11> shikakePicturePuzzle3x4Pass{};
-  static inline std::array<int, 3> shikakeIroAwase3Pass{};
-  static inline std::array<int, 6> shikakeIroAwase6Pass{};
+  // The unsaved entry of each kind of lock (shikakeDial3Pass, ...), one std::array
+  // per row of game/core/ShikakeTables.h; a room set-up (NoSaveGameDataInit) puts
+  // the rows' start values back.
+#define OBS_AC_SHIKAKE_FIELD(name, length, ...) static inline std::array<int, length> name{};
+  OBS_SHIKAKE_TABLES(OBS_AC_SHIKAKE_FIELD)
+#undef OBS_AC_SHIKAKE_FIELD
   /// The consent service reports that consent rules apply.
   static inline bool onGDPR = false;
   /// A privacy-options entry must be offered on the title.
@@ -195,7 +171,8 @@ class ApplicationController : public eng::Component {
   /// Debug: copies progress, slots and constellation case to the "Save..." keys.
   void SaveDebugSnapshot();
   /// Debug: restores progress from the "Save..." keys, writes it as the live save,
-  /// shows the title and sends "DestroyBoard" to `menuBoard` (when not null).
+  /// shows the title and sends "DestroyBoard" to `menuBoard`; without one (sent by
+  /// name) to the open menu board, tagged "MenuBoard", if there is one.
   void LoadDebugSnapshot(eng::Object* menuBoard);
   void LoadDebugSnapshot() { LoadDebugSnapshot(nullptr); }
 
@@ -222,10 +199,6 @@ class ApplicationController : public eng::Component {
   void FlashOut(float time);
   /// As FadeIn with the white flash overlay.
   void FlashIn(float time);
-  void FadeOut(const OverlayTime& t) { FadeOut(t.time); }
-  void FadeIn(const OverlayTime& t) { FadeIn(t.time); }
-  void FlashOut(const OverlayTime& t) { FlashOut(t.time); }
-  void FlashIn(const OverlayTime& t) { FlashIn(t.time); }
 
  private:
   eng::SaveStore& store() const;

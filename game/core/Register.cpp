@@ -5,6 +5,7 @@
 #include "game/core/AspectCamera.h"
 #include "game/core/DontDestroyObject.h"
 #include "game/core/GoogleUmpController.h"
+#include "game/core/Localize.h"
 #include "game/core/NowLoading.h"
 #include "game/core/NowLoadingTitle.h"
 #include "game/core/SetCanvasScale.h"
@@ -21,6 +22,7 @@ void RegisterCoreTypes(eng::TypeRegistry& r) {
   r.Add(NowLoading::StaticType());
   r.Add(NowLoadingTitle::StaticType());
   r.Add(GoogleUmpController::StaticType());
+  r.Add(Localize::StaticType());
 }
 
 }  // namespace game

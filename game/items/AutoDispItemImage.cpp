@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "game/core/Const.h"
-#include "game/items/ItemCommon.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -16,9 +16,9 @@ const eng::TypeInfo& AutoDispItemImage::StaticType() {
 
 void AutoDispItemImage::Start() {
   // A number outside the item table can never be taken, so its picture is hidden too.
-  if (!items::IsItemIndex(m_ItemNo))
+  if (!helpers::IsItemIndex(m_ItemNo))
     eng::log::Error("content error: {}: AutoDispItemImage names no item ({})", object().Path(), m_ItemNo);
-  if (items::ItemState(m_ItemNo) != Const::ItemInfo::NO_ITEM) object().SetActive(false);
+  if (helpers::ItemState(m_ItemNo) != Const::ItemInfo::NO_ITEM) object().SetActive(false);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/items/DispMemoButton.h"
 
 #include "engine/Fields.h"
-#include "game/items/ItemCommon.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ const eng::TypeInfo& DispMemoButton::StaticType() {
 }
 
 void DispMemoButton::OnDispMemoButton() {
-  if (items::MoveLocked()) return;
+  if (helpers::MoveLocked()) return;
   SendTag("UIController", "DispZoomMemoBoard");
 }
 

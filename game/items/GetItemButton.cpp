@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "game/core/Const.h"
-#include "game/items/ItemCommon.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -22,18 +22,18 @@ const eng::TypeInfo& GetItemButton::StaticType() {
 }
 
 void GetItemButton::OnGetItemButton() {
-  if (items::MoveLocked()) return;
-  if (!items::IsItemIndex(m_ItemNo)) {
+  if (helpers::MoveLocked()) return;
+  if (!helpers::IsItemIndex(m_ItemNo)) {
     eng::log::Error("content error: {}: GetItemButton gives no item number ({})", object().Path(), m_ItemNo);
     return;
   }
-  if (items::ItemState(m_ItemNo) != Const::ItemInfo::NO_ITEM) return;
-  if (m_OnUseItem && !items::IsSelected(m_UseItemNo)) return;
-  if (m_OnEndEvent && !items::IsEventSet(m_EndEventNo)) return;
-  if (m_OnNotGetEvent && items::IsEventSet(m_NotGetEventNo)) return;
+  if (helpers::ItemState(m_ItemNo) != Const::ItemInfo::NO_ITEM) return;
+  if (m_OnUseItem && !helpers::IsItemSelected(*this, "m_UseItemNo", m_UseItemNo)) return;
+  if (m_OnEndEvent && !helpers::IsEventSet(*this, "m_EndEventNo", m_EndEventNo)) return;
+  if (m_OnNotGetEvent && helpers::IsEventSet(*this, "m_NotGetEventNo", m_NotGetEventNo)) return;
 
   SendTag("ItemController", "GetItem", eng::Arg(m_ItemNo));
-  if (m_OnEvent) items::SaveEvent(*this, m_EventNo);
+  if (m_OnEvent) helpers::SaveEvent(*this, "m_EventNo", m_EventNo);
   if (m_OnUseItem && m_OnDeleteUseItem) SendTag("ItemController", "DeleteItem", eng::Arg(m_UseItemNo));
   if (m_OnSendMessage) SendTag(m_SendMessageTag, m_SendMessage);
   if (m_OnMoveScreen) {

@@ -12,7 +12,7 @@
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/items/ChangeItemInfo.h"
-#include "game/items/ItemCommon.h"
+#include "game/core/GameHelpers.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemScrollView.h"
 #include "game/items/ItemSizeTable.h"
@@ -61,7 +61,7 @@ void ItemCell::SetItemNo(int item) {
   if (!image) return;
   image->m_Sprite = PictureOf(item);
   if (auto size = ReadItemSize(world().resources(), item))
-    items::SetRectSize(image->object(), {static_cast<float>(size->sizex), static_cast<float>(size->sizey)});
+    helpers::SetRectSize(&image->object(), {static_cast<float>(size->sizex), static_cast<float>(size->sizey)});
 }
 
 void ItemCell::UnDispFrameImage() {
@@ -69,7 +69,7 @@ void ItemCell::UnDispFrameImage() {
 }
 
 void ItemCell::UnDispFrameImageFromZoomBoard() {
-  if (!items::IsSelected(m_ItemNo)) UnDispFrameImage();
+  if (!helpers::IsItemSelected(*this, "m_ItemNo", m_ItemNo)) UnDispFrameImage();
 }
 
 bool ItemCell::frameShown() const {
@@ -82,7 +82,7 @@ void ItemCell::DeleteItem(int item) {
   auto& tbl = AC::itemTBL;
   if (auto it = std::find(tbl.begin(), tbl.end(), item); it != tbl.end()) {
     *it = Const::Item::EMPTY_SLOT;
-    items::SaveItemSlot(*this, static_cast<int>(it - tbl.begin()));
+    helpers::SaveItemSlot(*this, static_cast<int>(it - tbl.begin()));
   }
   world().Destroy(&object());
   // The cells behind close up at once.
@@ -104,21 +104,22 @@ void ItemCell::ReplaceItemNo(const ChangeItemInfo& info) {
 }
 
 void ItemCell::OnItemButton() {
-  if (items::MoveLocked()) return;
+  if (helpers::MoveLocked()) return;
   SendTag("AudioMixerController", "PlaySystemButtonTapSound");
-  const int state = items::ItemState(m_ItemNo);
+  const int state = helpers::ItemState(m_ItemNo);
   if (state == Const::ItemInfo::GET_ITEM) {
-    items::SendToAllTagged(*this, "ItemCell", "UnDispFrameImage");
+    helpers::SendToAllTagged(*this, "ItemCell", "UnDispFrameImage");
     for (int other : AC::itemTBL)
-      if (other != m_ItemNo && items::IsSelected(other)) items::SetItemState(other, Const::ItemInfo::GET_ITEM);
+      if (other != m_ItemNo && helpers::ItemState(other) == Const::ItemInfo::SELECT_ITEM)
+        helpers::SetItemState(other, Const::ItemInfo::GET_ITEM);
     if (eng::Object* frame = m_FrameImageObj.get()) frame->SetActive(true);
-    items::SetItemState(m_ItemNo, Const::ItemInfo::SELECT_ITEM);
-    items::SaveItemInfo(*this);
+    helpers::SetItemState(m_ItemNo, Const::ItemInfo::SELECT_ITEM);
+    helpers::SaveItemInfo(*this);
   } else if (state == Const::ItemInfo::SELECT_ITEM) {
     for (int other : AC::itemTBL)
-      if (items::ItemState(other) == Const::ItemInfo::ZOOM_ITEM) items::SetItemState(other, Const::ItemInfo::GET_ITEM);
-    items::SetItemState(m_ItemNo, Const::ItemInfo::ZOOM_ITEM);
-    items::SaveItemInfo(*this);
+      if (helpers::ItemState(other) == Const::ItemInfo::ZOOM_ITEM) helpers::SetItemState(other, Const::ItemInfo::GET_ITEM);
+    helpers::SetItemState(m_ItemNo, Const::ItemInfo::ZOOM_ITEM);
+    helpers::SaveItemInfo(*this);
     const ZoomItemInfo info(m_ItemNo, Const::ZoomItemType::ZOOM_ITEM);
     SendTag("UIController", "DispZoomItemBoard", info);
   }

@@ -13,7 +13,7 @@
 #include "game/core/Const.h"
 #include "game/items/ChangeItemInfo.h"
 #include "game/items/ItemCell.h"
-#include "game/items/ItemCommon.h"
+#include "game/core/GameHelpers.h"
 #include "game/items/ItemScrollView.h"
 #include "game/items/ZoomItemInfo.h"
 
@@ -78,10 +78,10 @@ void ItemController::InitItemProc() {
     area = {730, 110};
     arrowX = 380;
   }
-  if (eng::Object* view = m_ItemScrollViewRT.get()) items::SetRectSize(*view, area);
+  if (eng::Object* view = m_ItemScrollViewRT.get()) helpers::SetRectSize(view, area);
   if (eng::Object* arrows = m_ArrowObj.get()) {
-    if (eng::Object* r = arrows->FindChild("Robj")) items::SetLocalPos(*r, {arrowX, 0, 0});
-    if (eng::Object* l = arrows->FindChild("Lobj")) items::SetLocalPos(*l, {-arrowX, 0, 0});
+    if (eng::Object* r = arrows->FindChild("Robj")) helpers::SetLocalPos(r, {arrowX, 0, 0});
+    if (eng::Object* l = arrows->FindChild("Lobj")) helpers::SetLocalPos(l, {-arrowX, 0, 0});
   }
 
   if (eng::Object* content = m_ItemCellContentObj.get()) {
@@ -95,7 +95,7 @@ void ItemController::InitItemProc() {
     if (auto* scroll = view->GetComponent<ItemScrollView>()) scroll->ResetScroll();
   for (int item : AC::itemTBL) {
     if (item == kEmpty) continue;
-    if (!items::IsItemIndex(item)) {
+    if (!helpers::IsItemIndex(item)) {
       eng::log::Error("ItemController: slot holds {}, no item number; no cell made", item);
       continue;
     }
@@ -141,7 +141,7 @@ void ItemController::RefreshLayout() {
 // --- getting, putting and deleting ---------------------------------------------------
 
 void ItemController::GetItem(int item) {
-  if (!items::IsItemIndex(item)) {
+  if (!helpers::IsItemIndex(item)) {
     eng::log::Error("GetItem: {} is no item number", item);
     return;
   }
@@ -156,7 +156,7 @@ void ItemController::GetItem(int item) {
 }
 
 void ItemController::GetAgainItem(int item) {
-  if (!items::IsItemIndex(item)) {
+  if (!helpers::IsItemIndex(item)) {
     eng::log::Error("GetAgainItem: {} is no item number", item);
     return;
   }
@@ -164,8 +164,8 @@ void ItemController::GetAgainItem(int item) {
 }
 
 void ItemController::GetItemProc(int item) {
-  items::SetItemState(item, Const::ItemInfo::GET_ITEM);
-  items::SaveItemInfo(*this);
+  helpers::SetItemState(item, Const::ItemInfo::GET_ITEM);
+  helpers::SaveItemInfo(*this);
   SetItemTBL(item);
   SetDispArrow();
 }
@@ -201,15 +201,15 @@ void ItemController::SaveItemField() {
 }
 
 void ItemController::RemoveItem(int item, int state) {
-  items::SetItemState(item, state);
-  items::SaveItemInfo(*this);
+  helpers::SetItemState(item, state);
+  helpers::SaveItemInfo(*this);
   for (ItemCell* cell : Cells()) cell->DeleteItem(item);
   SetDispArrow();
   RefreshLayout();
 }
 
 void ItemController::PutItem(int item) {
-  if (!items::IsItemIndex(item)) {
+  if (!helpers::IsItemIndex(item)) {
     eng::log::Error("PutItem: {} is no item number", item);
     return;
   }
@@ -217,7 +217,7 @@ void ItemController::PutItem(int item) {
 }
 
 void ItemController::DeleteItem(int item) {
-  if (!items::IsItemIndex(item)) {
+  if (!helpers::IsItemIndex(item)) {
     eng::log::Error("DeleteItem: {} is no item number", item);
     return;
   }
@@ -247,14 +247,14 @@ eng::PictureRef ItemController::GetItemImage(int item) const {
 // --- changing one item into another ------------------------------------------------------
 
 bool ItemController::ReplaceInBar(const ChangeItemInfo& info) {
-  items::SetItemState(info.beforeItemNo, Const::ItemInfo::DELETE_ITEM);
-  items::SetItemState(info.afterItemNo, Const::ItemInfo::SELECT_ITEM);
-  items::SaveItemInfo(*this);
+  helpers::SetItemState(info.beforeItemNo, Const::ItemInfo::DELETE_ITEM);
+  helpers::SetItemState(info.afterItemNo, Const::ItemInfo::SELECT_ITEM);
+  helpers::SaveItemInfo(*this);
   auto& tbl = AC::itemTBL;
   auto it = std::find(tbl.begin(), tbl.end(), info.beforeItemNo);
   if (it == tbl.end()) return false;
   *it = info.afterItemNo;
-  items::SaveItemSlot(*this, static_cast<int>(it - tbl.begin()));
+  helpers::SaveItemSlot(*this, static_cast<int>(it - tbl.begin()));
   return true;
 }
 
@@ -265,7 +265,7 @@ void ItemController::ChangeItemTaiyoParts() {
 }
 
 void ItemController::ChangeItem(const ChangeItemInfo& info) {
-  if (!items::IsItemIndex(info.beforeItemNo) || !items::IsItemIndex(info.afterItemNo)) {
+  if (!helpers::IsItemIndex(info.beforeItemNo) || !helpers::IsItemIndex(info.afterItemNo)) {
     eng::log::Error("ChangeItem: {} -> {} is no pair of item numbers", info.beforeItemNo, info.afterItemNo);
     return;
   }

@@ -2,7 +2,7 @@
 
 #include "engine/Fields.h"
 #include "game/items/ChangeItemInfo.h"
-#include "game/items/ItemCommon.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ const eng::TypeInfo& SetItemButton::StaticType() {
 }
 
 void SetItemButton::OnSetItemButton() {
-  if (m_EventNo == 0 || items::IsEventSet(m_EventNo) || !items::IsSelected(m_ItemNo)) return;
+  if (m_EventNo == 0 || helpers::IsEventSet(*this, "m_EventNo", m_EventNo) || !helpers::IsItemSelected(*this, "m_ItemNo", m_ItemNo)) return;
 
   if (m_ChangeItem) {
     const ChangeItemInfo info(m_ItemNo, m_ChangeItemNo);
@@ -26,7 +26,7 @@ void SetItemButton::OnSetItemButton() {
   } else {
     SendTag("ItemController", "DeleteItem", eng::Arg(m_ItemNo));
   }
-  items::SaveEvent(*this, m_EventNo);
+  helpers::SaveEvent(*this, "m_EventNo", m_EventNo);
   if (m_OnPlaySound) SendTag("AudioMixerController", m_PlaySoundName);
   SendTag("RoomController", "DispSetItemObj", eng::Arg(m_EventNo));
   if (m_OnMoveScreen) {

@@ -1,7 +1,7 @@
 #include "game/items/UseItemButton.h"
 
 #include "engine/Fields.h"
-#include "game/items/ItemCommon.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -19,13 +19,13 @@ const eng::TypeInfo& UseItemButton::StaticType() {
 }
 
 void UseItemButton::OnUseItemButton() {
-  if (!items::IsSelected(m_ItemNo)) {
+  if (!helpers::IsItemSelected(*this, "m_ItemNo", m_ItemNo)) {
     if (m_OnLockSound) SendTag("AudioMixerController", m_SoundName);
     return;
   }
   if (m_OnUseItemSound) SendTag("AudioMixerController", m_UseItemSoundName);
   if (m_OnDeleteItem) SendTag("ItemController", "DeleteItem", eng::Arg(m_ItemNo));
-  if (m_OnEvent) items::SaveEvent(*this, m_EventNo);
+  if (m_OnEvent) helpers::SaveEvent(*this, "m_EventNo", m_EventNo);
   if (m_OnSendMessage) SendTag(m_SendMessageTag, m_SendMessage);
   if (m_OnMoveScreen) {
     const int screen = m_MoveScreenNo;

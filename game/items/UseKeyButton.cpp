@@ -1,7 +1,7 @@
 #include "game/items/UseKeyButton.h"
 
 #include "engine/Fields.h"
-#include "game/items/ItemCommon.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -16,12 +16,12 @@ const eng::TypeInfo& UseKeyButton::StaticType() {
 }
 
 void UseKeyButton::OnUseKeyButton() {
-  if (!items::IsSelected(m_ItemKeyNo)) {
+  if (!helpers::IsItemSelected(*this, "m_ItemKeyNo", m_ItemKeyNo)) {
     SendTag("AudioMixerController", "PlayLockKeySound");
     return;
   }
   if (m_OnSound) SendTag("AudioMixerController", "PlayUnlockKeySound");
-  items::SaveEvent(*this, m_UnlockEventNo);
+  helpers::SaveEvent(*this, "m_UnlockEventNo", m_UnlockEventNo);
   SendTag("ItemController", "DeleteItem", eng::Arg(m_ItemKeyNo));
   SendTag("UIController", "StartCinema");
   SendTag("PanelWall", "OnScreenButton", eng::Arg(m_UnlockScreenNo));

@@ -3,7 +3,6 @@
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/World.h"
-#include "game/items/ItemCommon.h"
 
 namespace game {
 
@@ -22,6 +21,11 @@ void ZoomBookBoard::Start() {
   SendTag("AudioMixerController", "PlayBookTurnPageSound");
 }
 
-void ZoomBookBoard::OnCloseButton() { items::CloseZoomBoard(*this, m_OnButton, m_CloseImageObj.get()); }
+void ZoomBookBoard::OnCloseButton() { CloseStep(m_CloseImageObj.get()); }
+
+void ZoomBookBoard::Closed() {
+  SendTag("UIController", "DispMenuButtonForZoomBoard");
+  Board::Closed();
+}
 
 }  // namespace game

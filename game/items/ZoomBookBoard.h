@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/core/Board.h"
 
 namespace game {
 
@@ -9,19 +9,20 @@ namespace game {
 /// destroys itself when closed.
 ///
 /// Messages: OnCloseButton.
-class ZoomBookBoard : public eng::Component {
-  ENG_COMPONENT(ZoomBookBoard, eng::Component)
+class ZoomBookBoard : public Board {
+  ENG_COMPONENT(ZoomBookBoard, Board)
  public:
   /// The close button's picture; when not set, the child "CloseButton/Image".
   eng::ObjectRef m_CloseImageObj;
-  /// Closing has begun.
-  bool m_OnButton = false;
 
   void OnCreate() override;
   /// "UnDispMenuButtonForZoomBoard" and the page-turn sound.
   void Start() override;
   /// Tap sound and punch, then "DispMenuButtonForZoomBoard" and the board goes.
   void OnCloseButton();
+
+ protected:
+  void Closed() override;
 };
 
 }  // namespace game

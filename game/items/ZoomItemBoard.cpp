@@ -7,12 +7,12 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/GameHelpers.h"
 #include "game/items/ChangeItemInfo.h"
-#include "game/items/ItemCommon.h"
+#include "game/items/ItemCell.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemSizeTable.h"
 #include "game/items/ZoomItemInfo.h"
-#include "game/ui/ButtonFeel.h"
 
 namespace game {
 
@@ -43,13 +43,13 @@ void ZoomItemBoard::DispItem(const ZoomItemInfo& info) {
   if (const ItemController* controller = ItemController::Find(world()))
     image->m_Sprite = controller->GetItemImage(m_ItemNo);
   if (auto size = ReadItemSize(world().resources(), m_ItemNo))
-    items::SetRectSize(image->object(), {static_cast<float>(size->zoomsizex), static_cast<float>(size->zoomsizey)});
+    helpers::SetRectSize(&image->object(), {static_cast<float>(size->zoomsizex), static_cast<float>(size->zoomsizey)});
 }
 
 void ZoomItemBoard::OnItemButton() {
   if (m_OnButton) return;  // closing: the board is as good as gone
   if (m_ItemNo == Const::Item::DIA_OKIMONO) {
-    items::SaveEvent(*this, kDiaOkimonoEvent);
+    helpers::SaveEvent(*this, "the triangle-button event", kDiaOkimonoEvent);
     SendTag("AudioMixerController", "PlayGetItemSound");
     ChangeItemProc(ChangeItemInfo(Const::Item::DIA_OKIMONO, Const::Item::SANKAKU_BUTTON));
   }
@@ -57,17 +57,17 @@ void ZoomItemBoard::OnItemButton() {
     m_OnZoom = true;
     SendTag("AudioMixerController", "PlaySystemButtonTapSound");
     if (eng::Image* image = m_ItemImage.get()) {
-      items::SetLocalPos(image->object(), kLastKeyZoomPos);
-      items::SetRectSize(image->object(), kLastKeyZoomSize);
+      helpers::SetLocalPos(&image->object(), kLastKeyZoomPos);
+      helpers::SetRectSize(&image->object(), kLastKeyZoomSize);
     }
   }
 }
 
 void ZoomItemBoard::ChangeItemProc(const ChangeItemInfo& info) {
   m_ItemNo = info.afterItemNo;
-  items::SetItemState(info.beforeItemNo, Const::ItemInfo::DELETE_ITEM);
-  items::SetItemState(info.afterItemNo, Const::ItemInfo::ZOOM_ITEM);
-  items::SaveItemInfo(*this);
+  helpers::SetItemState(info.beforeItemNo, Const::ItemInfo::DELETE_ITEM);
+  helpers::SetItemState(info.afterItemNo, Const::ItemInfo::ZOOM_ITEM);
+  helpers::SaveItemInfo(*this);
   if (eng::Image* image = m_ItemImage.get())
     if (const ItemController* controller = ItemController::Find(world()))
       image->m_Sprite = controller->GetItemImage(info.afterItemNo);
@@ -75,26 +75,24 @@ void ZoomItemBoard::ChangeItemProc(const ChangeItemInfo& info) {
   auto it = std::find(tbl.begin(), tbl.end(), info.beforeItemNo);
   if (it == tbl.end()) return;
   *it = info.afterItemNo;
-  items::SaveItemSlot(*this, static_cast<int>(it - tbl.begin()));
-  items::SendToAllTagged(*this, "ItemCell", "ChangeItemImage", info);
+  helpers::SaveItemSlot(*this, static_cast<int>(it - tbl.begin()));
+  // Reached through the controller, not the tag: a cinema may have hidden the bar.
+  if (const ItemController* controller = ItemController::Find(world()))
+    for (ItemCell* cell : controller->Cells()) cell->ChangeItemImage(info);
 }
 
-void ZoomItemBoard::OnCloseButton() {
-  if (m_OnButton) return;
-  SendTag("AudioMixerController", "PlaySystemButtonTapSound");
-  m_OnButton = true;
-  PunchThen(*this, m_CloseImageObj.get(), 0.5f, [this] { CloseProc(); }, 0.2f);
-}
+void ZoomItemBoard::OnCloseButton() { CloseStep(m_CloseImageObj.get()); }
 
-void ZoomItemBoard::CloseProc() {
+void ZoomItemBoard::Closed() {
   auto& info = AC::itemInfo;
   if (auto it = std::find(info.begin(), info.end(), Const::ItemInfo::ZOOM_ITEM); it != info.end()) {
     *it = Const::ItemInfo::GET_ITEM;
-    items::SaveItemInfo(*this);
+    helpers::SaveItemInfo(*this);
   }
-  items::SendToAllTagged(*this, "ItemCell", "UnDispFrameImageFromZoomBoard");
+  if (const ItemController* controller = ItemController::Find(world()))
+    for (ItemCell* cell : controller->Cells()) cell->UnDispFrameImageFromZoomBoard();
   SendTag("UIController", "DispMenuButtonForZoomBoard");
-  world().Destroy(&object());
+  Board::Closed();
 }
 
 }  // namespace game

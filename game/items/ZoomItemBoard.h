@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/core/Board.h"
 #include "game/core/Const.h"
 
 namespace eng {
@@ -19,8 +19,8 @@ struct ZoomItemInfo;
 /// triangle button out of it; tapping the zoomed last key magnifies part of it.
 ///
 /// Messages: DispItem (ZoomItemInfo), OnItemButton (the picture), OnCloseButton.
-class ZoomItemBoard : public eng::Component {
-  ENG_COMPONENT(ZoomItemBoard, eng::Component)
+class ZoomItemBoard : public Board {
+  ENG_COMPONENT(ZoomItemBoard, Board)
  public:
   /// The picture element (child "ItemImage").
   eng::ComponentRef<eng::Image> m_ItemImage;
@@ -28,8 +28,6 @@ class ZoomItemBoard : public eng::Component {
   eng::ObjectRef m_CloseImageObj;
   /// Item shown; 99 (none) until DispItem.
   int m_ItemNo = Const::Item::EMPTY_SLOT;
-  /// Closing has begun: further taps are ignored.
-  bool m_OnButton = false;
   /// The last key has been magnified.
   bool m_OnZoom = false;
 
@@ -51,8 +49,8 @@ class ZoomItemBoard : public eng::Component {
   /// slot table and the cells stay as they are.
   void ChangeItemProc(const ChangeItemInfo& info);
 
- private:
-  void CloseProc();
+ protected:
+  void Closed() override;
 };
 
 }  // namespace game

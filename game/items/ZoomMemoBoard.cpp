@@ -3,7 +3,7 @@
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/World.h"
-#include "game/items/ItemCommon.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -19,9 +19,14 @@ void ZoomMemoBoard::OnCreate() { m_CloseImageObj = eng::ObjectRef(object().Find(
 void ZoomMemoBoard::Start() {
   SendTag("UIController", "UnDispMenuButtonForZoomBoard");
   SendTag("AudioMixerController", "PlayOpenMemoSound");
-  if (m_OnEvent) items::SaveEvent(*this, m_EventNo);
+  if (m_OnEvent) helpers::SaveEvent(*this, "m_EventNo", m_EventNo);
 }
 
-void ZoomMemoBoard::OnCloseButton() { items::CloseZoomBoard(*this, m_OnButton, m_CloseImageObj.get()); }
+void ZoomMemoBoard::OnCloseButton() { CloseStep(m_CloseImageObj.get()); }
+
+void ZoomMemoBoard::Closed() {
+  SendTag("UIController", "DispMenuButtonForZoomBoard");
+  Board::Closed();
+}
 
 }  // namespace game

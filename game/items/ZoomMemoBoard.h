@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/core/Board.h"
 
 namespace game {
 
@@ -9,22 +9,23 @@ namespace game {
 /// Created by the UI controller; destroys itself when closed.
 ///
 /// Messages: OnCloseButton.
-class ZoomMemoBoard : public eng::Component {
-  ENG_COMPONENT(ZoomMemoBoard, eng::Component)
+class ZoomMemoBoard : public Board {
+  ENG_COMPONENT(ZoomMemoBoard, Board)
  public:
   /// Record event m_EventNo when the memo is shown.
   bool m_OnEvent = false;
   int m_EventNo = 0;
   /// The close button's picture, found at the child path "CloseButton/Image".
   eng::ObjectRef m_CloseImageObj;
-  /// Closing has begun.
-  bool m_OnButton = false;
 
   void OnCreate() override;
   /// "UnDispMenuButtonForZoomBoard", the memo sound, then the event if configured.
   void Start() override;
   /// Tap sound and punch, then "DispMenuButtonForZoomBoard" and the board goes.
   void OnCloseButton();
+
+ protected:
+  void Closed() override;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Ui.h"
-#include "game/navigation/NavState.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ const eng::TypeInfo& BackButton::StaticType() {
 }
 
 void BackButton::OnBackButton() {
-  if (m_UseEvent && nav::IsEventSet(*this, "m_EventNo", m_EventNo)) {
+  if (m_UseEvent && helpers::IsEventSet(*this, "m_EventNo", m_EventNo)) {
     if (m_EventScreenNo != 0) SendTag("PanelWall", "OnScreenButton", m_EventScreenNo);
     return;
   }

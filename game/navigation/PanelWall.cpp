@@ -9,7 +9,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/navigation/MoveButtonInfo.h"
-#include "game/navigation/NavState.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -38,6 +38,9 @@ const eng::TypeInfo& PanelWall::StaticType() {
 }
 
 void PanelWall::ScreenButtonProc(int _screenNo) {
+  // The lock of the new screen is set only when it starts: until then a second tap of
+  // the same batch would still reach the old screen's tap areas.
+  world().HoldTapsUntilNextFrame();
   AC::beforeScreenNo = AC::nowScreenNo;
   AC::nowScreenNo = _screenNo;
   ClearScreen();
@@ -94,8 +97,8 @@ void PanelWall::UnDispMoveButton() {
 void PanelWall::GameStartInitProc() {
   backScreenTable.clear();
   if (AC::onAspect34 || AC::onAspect4159) {
-    nav::SetLocalPos(m_LeftButtonObj.get(), {-310, 0, 0});
-    nav::SetLocalPos(m_RightButtonObj.get(), {310, 0, 0});
+    helpers::SetLocalPos(m_LeftButtonObj.get(), {-310, 0, 0});
+    helpers::SetLocalPos(m_RightButtonObj.get(), {310, 0, 0});
   }
   ScreenButtonProc(100);
 }
@@ -136,7 +139,7 @@ void PanelWall::OnBackButton() {
     SendTag(tag, message);
   }
   int target = m_BackNo;
-  if (m_OnEventBack && nav::IsEventSet(*this, "m_EventNo", m_EventNo)) {
+  if (m_OnEventBack && helpers::IsEventSet(*this, "m_EventNo", m_EventNo)) {
     target = m_EventBackNo;
   } else if (m_OnBeforeBack) {
     if (auto it = backScreenTable.find(AC::nowScreenNo); it != backScreenTable.end()) {

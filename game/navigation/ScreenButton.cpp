@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Ui.h"
 #include "game/core/ApplicationController.h"
-#include "game/navigation/NavState.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -60,8 +60,8 @@ void ScreenButton::OnCreate() {
     eng::log::Warn("{}: ScreenButton without an Image cannot take taps", object().Path());
     return;
   }
-  if (m_OnEnableEvent) image->m_RaycastTarget = nav::IsEventSet(*this, "m_EnableEventNo", m_EnableEventNo);
-  if (m_OnDisableEvent) image->m_RaycastTarget = !nav::IsEventSet(*this, "m_DisableEventNo", m_DisableEventNo);
+  if (m_OnEnableEvent) image->m_RaycastTarget = helpers::IsEventSet(*this, "m_EnableEventNo", m_EnableEventNo);
+  if (m_OnDisableEvent) image->m_RaycastTarget = !helpers::IsEventSet(*this, "m_DisableEventNo", m_DisableEventNo);
 }
 
 void ScreenButton::SetDispButtonArea() {
@@ -70,21 +70,21 @@ void ScreenButton::SetDispButtonArea() {
 }
 
 int ScreenButton::TargetScreen() const {
-  if (m_OnChangeScreenForEvent3 && nav::IsEventSet(*this, "m_ChangeScreenEventNo3", m_ChangeScreenEventNo3))
+  if (m_OnChangeScreenForEvent3 && helpers::IsEventSet(*this, "m_ChangeScreenEventNo3", m_ChangeScreenEventNo3))
     return m_ChangeScreenNo3;
-  if (m_OnChangeScreenForEvent2 && nav::IsEventSet(*this, "m_ChangeScreenEventNo2", m_ChangeScreenEventNo2))
+  if (m_OnChangeScreenForEvent2 && helpers::IsEventSet(*this, "m_ChangeScreenEventNo2", m_ChangeScreenEventNo2))
     return m_ChangeScreenNo2;
-  if (m_OnChangeScreenForEvent && nav::IsEventSet(*this, "m_ChangeScreenEventNo", m_ChangeScreenEventNo))
+  if (m_OnChangeScreenForEvent && helpers::IsEventSet(*this, "m_ChangeScreenEventNo", m_ChangeScreenEventNo))
     return m_ChangeScreenNo;
-  if (m_OnChangeScreenForItem && nav::IsItemSelected(*this, "m_ItemNo", m_ItemNo)) return m_UseItemScreenNo;
+  if (m_OnChangeScreenForItem && helpers::IsItemSelected(*this, "m_ItemNo", m_ItemNo)) return m_UseItemScreenNo;
   return m_ScreenNo;
 }
 
 void ScreenButton::OnScreenButton() {
   if (AC::onMoveLock) return;
-  if (m_OnNoMoveScreenForEvent && nav::IsEventSet(*this, "m_NoMoveEventNo", m_NoMoveEventNo)) return;
-  if (m_OnUseItem && !nav::IsItemSelected(*this, "m_UseItemNo", m_UseItemNo)) return;
-  if (m_OnEndEvent && !nav::IsEventSet(*this, "m_EndEventNo", m_EndEventNo)) return;
+  if (m_OnNoMoveScreenForEvent && helpers::IsEventSet(*this, "m_NoMoveEventNo", m_NoMoveEventNo)) return;
+  if (m_OnUseItem && !helpers::IsItemSelected(*this, "m_UseItemNo", m_UseItemNo)) return;
+  if (m_OnEndEvent && !helpers::IsEventSet(*this, "m_EndEventNo", m_EndEventNo)) return;
   if (m_OnSendMessage) SendTag(m_SendTag, m_SendMessage);
   // Chosen after the message, so a receiver that sets an event already counts.
   SendTag("PanelWall", "OnScreenButton", TargetScreen());

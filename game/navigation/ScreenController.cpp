@@ -9,7 +9,7 @@
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/navigation/MoveButtonInfo.h"
-#include "game/navigation/NavState.h"
+#include "game/core/GameHelpers.h"
 #include "game/navigation/SetCameraPos.h"
 
 namespace game {
@@ -69,7 +69,7 @@ void ScreenController::Start() {
   }
   if (m_OnMoveStartSendMessageObj) SendTag(m_OnMoveStartSendTag, m_OnMoveStartSendMessage);
   MoveStartProc();
-  if (m_OnSaveEvent) nav::SaveEvent(*this, "m_SaveEventNo", m_SaveEventNo);
+  if (m_OnSaveEvent) helpers::SaveEvent(*this, "m_SaveEventNo", m_SaveEventNo);
   const MoveButtonInfo info(m_LeftScreenNo, m_RightScreenNo, m_BackScreenNo, m_OnEventBack, m_EventNo,
                             m_EventBackScreenNo, m_OnBeforeBack, m_OnBackSendMessage, m_BackSendTag,
                             m_BackSendMessage);
@@ -135,12 +135,12 @@ bool ScreenController::CheckIgnoreMoveScreen() const {
 
 bool ScreenController::CheckSwitchScreenEvent() const {
   return std::all_of(m_OnSwitchEventNo.begin(), m_OnSwitchEventNo.end(),
-                     [this](int e) { return nav::IsEventSet(*this, "m_OnSwitchEventNo", e); });
+                     [this](int e) { return helpers::IsEventSet(*this, "m_OnSwitchEventNo", e); });
 }
 
 bool ScreenController::CheckSwitchScreenBeforeEvent() const {
   return std::none_of(m_OnSwitchBeforeEventNo.begin(), m_OnSwitchBeforeEventNo.end(),
-                      [this](int e) { return nav::IsEventSet(*this, "m_OnSwitchBeforeEventNo", e); });
+                      [this](int e) { return helpers::IsEventSet(*this, "m_OnSwitchBeforeEventNo", e); });
 }
 
 void ScreenController::MoveEndKyotsuProc() {

@@ -1,7 +1,7 @@
 #include "game/navigation/SendMessageButton.h"
 
 #include "engine/Fields.h"
-#include "game/navigation/NavState.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ const eng::TypeInfo& SendMessageButton::StaticType() {
 }
 
 void SendMessageButton::OnSendMessageButton() {
-  if (m_OnNoSendEvent && nav::IsEventSet(*this, "m_NoSendEventNo", m_NoSendEventNo)) return;
+  if (m_OnNoSendEvent && helpers::IsEventSet(*this, "m_NoSendEventNo", m_NoSendEventNo)) return;
   if (m_OnButton) return;
   m_OnButton = true;
   SendTag(m_SendTag, m_SendMessage);

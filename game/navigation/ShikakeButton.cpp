@@ -1,7 +1,7 @@
 #include "game/navigation/ShikakeButton.h"
 
 #include "engine/Fields.h"
-#include "game/navigation/NavState.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -10,8 +10,8 @@ const eng::TypeInfo& ShikakeButton::StaticType() {
   return t;
 }
 
-void ShikakeButton::OnPress() { nav::SetLocalPos(m_Obj.get(), {2, -2, 0}); }
+void ShikakeButton::OnPress() { helpers::SetLocalPos(m_Obj.get(), {2, -2, 0}); }
 
-void ShikakeButton::OnRelease() { nav::SetLocalPos(m_Obj.get(), {0, 0, 0}); }
+void ShikakeButton::OnRelease() { helpers::SetLocalPos(m_Obj.get(), {0, 0, 0}); }
 
 }  // namespace game

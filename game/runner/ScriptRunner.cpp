@@ -14,6 +14,7 @@
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
+#include "engine/Ui.h"
 #include "engine/UiInput.h"
 #include "engine/World.h"
 #include "game/Game.h"
@@ -220,7 +221,7 @@ struct ScriptRunner::Impl {
 
   bool DoSend(const std::string& line, const std::vector<std::string>& w) {
     if (!NeedGame()) return false;
-    if (w.size() < 3) return Fail("usage: send TAG MESSAGE [int N | bool true|false | string TEXT]");
+    if (w.size() < 3) return Fail("usage: send TAG MESSAGE [int N | bool true|false | float X | string TEXT]");
     eng::Object* target = game->world().bus().FindByTag(w[1]);
     if (!target) return Fail("no active object tagged " + w[1]);
     eng::Arg arg;
@@ -232,11 +233,15 @@ struct ScriptRunner::Impl {
         arg = eng::Arg(static_cast<std::int32_t>(*v));
       } else if (w[3] == "bool" && w.size() == 5 && (w[4] == "true" || w[4] == "false")) {
         arg = eng::Arg(w[4] == "true");
+      } else if (w[3] == "float" && w.size() == 5) {
+        auto v = ParseDouble(w[4]);
+        if (!v || !std::isfinite(static_cast<float>(*v))) return Fail("not a finite number: " + w[4]);
+        arg = eng::Arg(static_cast<float>(*v));
       } else if (w[3] == "string") {
         text = RestAfter(line, 4);
         arg = eng::Arg(std::string_view(text));
       } else {
-        return Fail("usage: send TAG MESSAGE [int N | bool true|false | string TEXT]");
+        return Fail("usage: send TAG MESSAGE [int N | bool true|false | float X | string TEXT]");
       }
     }
     game->world().bus().Send(target, w[2], arg);
@@ -326,6 +331,15 @@ struct ScriptRunner::Impl {
       eng::Object* o = FindObject(w[2]);
       const bool active = o && o->activeInHierarchy();
       return Check(active == (what == "active"), o ? (active ? "active" : "inactive") : "no such object");
+    }
+    if (what == "text" && w.size() >= 4) {
+      // The rest of the line, with "\n" standing for a line break.
+      std::string expected = RestAfter(line, 3);
+      for (std::size_t at = expected.find("\\n"); at != std::string::npos; at = expected.find("\\n", at + 1))
+        expected.replace(at, 2, "\n");
+      eng::Object* o = FindObject(w[2]);
+      auto* text = o ? o->GetComponent<eng::Text>() : nullptr;
+      return Check(text && text->m_Text == expected, text ? text->m_Text : "no text at " + w[2]);
     }
     if (what == "sound" && w.size() == 3) {
       return Check(audio && audio->ConsumePlayed(w[2]), "not played since the last check");

@@ -5,7 +5,7 @@
 #include "engine/Platform.h"
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
-#include "game/ui/ButtonFeel.h"
+#include "game/core/ButtonFeel.h"
 #include "game/ui/UIController.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/Fields.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
-#include "game/ui/UiHelpers.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -15,8 +15,8 @@ const eng::TypeInfo& ClearObj::StaticType() {
 
 void ClearObj::OnEnable() {
   const bool arabic = ApplicationController::language == Const::Language::ARABIC;
-  ui::SetActive(m_ARTextObj.get(), arabic);
-  ui::SetActive(m_TextObj.get(), !arabic);
+  helpers::SetActive(m_ARTextObj.get(), arabic);
+  helpers::SetActive(m_TextObj.get(), !arabic);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/ui/LoadGameButton.h"
 
 #include "engine/Fields.h"
-#include "game/ui/ButtonFeel.h"
+#include "game/core/ButtonFeel.h"
 
 namespace game {
 

@@ -9,9 +9,8 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
-#include "game/ui/ButtonFeel.h"
 #include "game/ui/UIController.h"
-#include "game/ui/UiHelpers.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -25,7 +24,7 @@ const eng::TypeInfo& MenuBoard::StaticType() {
        ENG_MSG(MenuBoard, OnSpecialThanksButton), ENG_MSG(MenuBoard, OnCloseButton),
        ENG_MSG(MenuBoard, DestroyBoard)},
       {ENG_FIELD(MenuBoard, m_CloseImageObj), ENG_FIELD(MenuBoard, m_VersionText),
-       ENG_FIELD(MenuBoard, m_GrpDebugButtonObj), ENG_FIELD(MenuBoard, m_OnButton)});
+       ENG_FIELD(MenuBoard, m_GrpDebugButtonObj)});
   return t;
 }
 
@@ -47,14 +46,12 @@ std::string MenuBoard::VersionText(int versionNo, int buildNo) {
 
 void MenuBoard::OnCreate() {
   if (eng::Text* text = m_VersionText.get()) text->m_Text = VersionText(AC::versionNo, AC::buildNo);
-  ui::SetActive(m_GrpDebugButtonObj.get(), AC::onDebugMode);
-  ui::SetActive(ui::FindPart(object(), "SpecialThanksButton"), !AC::onDebugMode);
+  helpers::SetActive(m_GrpDebugButtonObj.get(), AC::onDebugMode);
+  helpers::SetActive(helpers::FindPart(object(), "SpecialThanksButton"), !AC::onDebugMode);
 }
 
 void MenuBoard::Navigate(std::string_view message) {
-  if (m_OnButton) return;
-  SendTag("AudioMixerController", "PlaySystemButtonTapSound");
-  m_OnButton = true;
+  if (!TakeTap()) return;
   SendTag("UIController", message);
   world().Destroy(&object());
 }
@@ -74,12 +71,7 @@ void MenuBoard::OnPrivacyPolicyButton() {
   if (world().platform) world().platform->OpenURL(ui->m_PrivacyPolicyUrl);
 }
 
-void MenuBoard::OnCloseButton() {
-  if (m_OnButton) return;
-  SendTag("AudioMixerController", "PlaySystemButtonTapSound");
-  m_OnButton = true;
-  PunchThen(*this, m_CloseImageObj.get(), 0.5f, [this] { world().Destroy(&object()); });
-}
+void MenuBoard::OnCloseButton() { CloseStep(m_CloseImageObj.get()); }
 
 void MenuBoard::DestroyBoard() { world().Destroy(&object()); }
 

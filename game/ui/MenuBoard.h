@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/core/Board.h"
 
 namespace eng {
 class Text;
@@ -17,16 +17,14 @@ namespace game {
 /// "SpecialThanksButton". Its navigating buttons each work once per board: they
 /// send their request to "UIController" and destroy the board at once. The buttons
 /// are eng::Button children sending the On...Button messages to the board's root.
-class MenuBoard : public eng::Component {
-  ENG_COMPONENT(MenuBoard, eng::Component)
+class MenuBoard : public Board {
+  ENG_COMPONENT(MenuBoard, Board)
  public:
   /// Picture of the close button, punched before the board closes.
   eng::ObjectRef m_CloseImageObj;
   eng::ComponentRef<eng::Text> m_VersionText;
   /// Debug buttons; shown exactly when onDebugMode is on.
   eng::ObjectRef m_GrpDebugButtonObj;
-  /// Busy from the first navigating or closing tap on; a board takes one such tap.
-  bool m_OnButton = false;
 
   /// "Ver.a.b.c (build)" from the first three decimal digits of `versionNo`, e.g.
   /// 123 and 45 give "Ver.1.2.3 (45)". Pitfall: fewer than three digits are padded

@@ -5,7 +5,7 @@
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
-#include "game/ui/ButtonFeel.h"
+#include "game/core/ButtonFeel.h"
 
 namespace game {
 
@@ -15,15 +15,12 @@ const eng::TypeInfo& NewGameKakuninBoard::StaticType() {
   static const eng::TypeInfo t = eng::MakeType<NewGameKakuninBoard>(
       "NewGameKakuninBoard",
       {ENG_MSG(NewGameKakuninBoard, OnCheckButton), ENG_MSG(NewGameKakuninBoard, OnCloseButton)},
-      {ENG_FIELD(NewGameKakuninBoard, m_CheckButtonObj), ENG_FIELD(NewGameKakuninBoard, m_CloseButtonObj),
-       ENG_FIELD(NewGameKakuninBoard, m_OnButton)});
+      {ENG_FIELD(NewGameKakuninBoard, m_CheckButtonObj), ENG_FIELD(NewGameKakuninBoard, m_CloseButtonObj)});
   return t;
 }
 
 void NewGameKakuninBoard::OnCheckButton() {
-  if (m_OnButton) return;
-  SendTag("AudioMixerController", "PlayTapSound");
-  m_OnButton = true;
+  if (!TakeTap("PlayTapSound")) return;
   PunchThen(*this, m_CheckButtonObj.get(), 0.5f, [this] {
     SendTag("ApplicationController", "DeleteDataProc");
     AC::saveGameOn = Const::SaveGame::DATA_ARI;
@@ -37,11 +34,6 @@ void NewGameKakuninBoard::OnCheckButton() {
   });
 }
 
-void NewGameKakuninBoard::OnCloseButton() {
-  if (m_OnButton) return;
-  SendTag("AudioMixerController", "PlaySystemButtonTapSound");
-  m_OnButton = true;
-  PunchThen(*this, m_CloseButtonObj.get(), 0.5f, [this] { world().Destroy(&object()); });
-}
+void NewGameKakuninBoard::OnCloseButton() { CloseStep(m_CloseButtonObj.get()); }
 
 }  // namespace game

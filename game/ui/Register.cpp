@@ -13,6 +13,7 @@
 #include "game/ui/MenuBoard.h"
 #include "game/ui/MenuButton.h"
 #include "game/ui/NewGameKakuninBoard.h"
+#include "game/ui/SaveNoticeObj.h"
 #include "game/ui/ShareButton.h"
 #include "game/ui/SpecialThanksBoard.h"
 #include "game/ui/StartButton.h"
@@ -25,6 +26,7 @@ namespace game {
 void RegisterUiTypes(eng::TypeRegistry& r) {
   r.Add(UIController::StaticType());
   r.Add(TitleUIObj::StaticType());
+  r.Add(SaveNoticeObj::StaticType());
   r.Add(TitleButtonObj::StaticType());
   r.Add(StartButton::StaticType());
   r.Add(LoadGameButton::StaticType());

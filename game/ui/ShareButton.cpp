@@ -10,7 +10,7 @@
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
-#include "game/ui/ButtonFeel.h"
+#include "game/core/ButtonFeel.h"
 #include "game/ui/UIController.h"
 
 namespace game {

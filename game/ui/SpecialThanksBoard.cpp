@@ -3,21 +3,15 @@
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/World.h"
-#include "game/ui/ButtonFeel.h"
 
 namespace game {
 
 const eng::TypeInfo& SpecialThanksBoard::StaticType() {
   static const eng::TypeInfo t = eng::MakeType<SpecialThanksBoard>(
-      "SpecialThanksBoard", {ENG_MSG(SpecialThanksBoard, OnCloseButton)}, {ENG_FIELD(SpecialThanksBoard, m_OnButton)});
+      "SpecialThanksBoard", {ENG_MSG(SpecialThanksBoard, OnCloseButton)});
   return t;
 }
 
-void SpecialThanksBoard::OnCloseButton() {
-  if (m_OnButton) return;
-  SendTag("AudioMixerController", "PlaySystemButtonTapSound");
-  m_OnButton = true;
-  PunchThen(*this, object().Find("CloseButton/CloseImage"), 0.5f, [this] { world().Destroy(&object()); });
-}
+void SpecialThanksBoard::OnCloseButton() { CloseStep(object().Find("CloseButton/CloseImage")); }
 
 }  // namespace game

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "game/core/Board.h"
 
 namespace game {
 
 /// The static credits board; its close button punches the child
 /// "CloseButton/CloseImage" and then destroys the board.
-class SpecialThanksBoard : public eng::Component {
-  ENG_COMPONENT(SpecialThanksBoard, eng::Component)
+class SpecialThanksBoard : public Board {
+  ENG_COMPONENT(SpecialThanksBoard, Board)
  public:
-  bool m_OnButton = false;
-
   void OnCloseButton();
 };
 

@@ -4,7 +4,7 @@
 #include "engine/Object.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
-#include "game/ui/UiHelpers.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -18,17 +18,17 @@ const eng::TypeInfo& TitleButtonObj::StaticType() {
 
 void TitleButtonObj::OnEnable() {
   const bool noGame = ApplicationController::saveGameOn == Const::SaveGame::DATA_NASHI;
-  ui::SetActive(m_StartButtonObj.get(), noGame);
-  ui::SetActive(m_LoadButtonObj.get(), !noGame);
-  ui::SetActive(m_MoveButtonObj.get(), !noGame);
+  helpers::SetActive(m_StartButtonObj.get(), noGame);
+  helpers::SetActive(m_LoadButtonObj.get(), !noGame);
+  helpers::SetActive(m_MoveButtonObj.get(), !noGame);
 }
 
 void TitleButtonObj::OnMoveButton() {
   SendTag("AudioMixerController", "PlaySystemButtonTapSound");
   eng::Object* start = m_StartButtonObj.get();
   const bool startShown = start && start->activeSelf();
-  ui::SetActive(start, !startShown);
-  ui::SetActive(m_LoadButtonObj.get(), startShown);
+  helpers::SetActive(start, !startShown);
+  helpers::SetActive(m_LoadButtonObj.get(), startShown);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "engine/Object.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
-#include "game/ui/UiHelpers.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -29,14 +29,14 @@ void TitleUIObj::OnEnable() {
 
 void TitleUIObj::SetLocalize() {
   const bool japanese = AC::language == Const::Language::JAPANESE;
-  ui::SetActive(m_StartButtonTextJPNObj.get(), japanese);
-  ui::SetActive(m_LoadButtonTextJPNObj.get(), japanese);
-  ui::SetActive(m_StartButtonTextENGObj.get(), !japanese);
-  ui::SetActive(m_LoadButtonTextENGObj.get(), !japanese);
+  helpers::SetActive(m_StartButtonTextJPNObj.get(), japanese);
+  helpers::SetActive(m_LoadButtonTextJPNObj.get(), japanese);
+  helpers::SetActive(m_StartButtonTextENGObj.get(), !japanese);
+  helpers::SetActive(m_LoadButtonTextENGObj.get(), !japanese);
 }
 
 void TitleUIObj::SetTitleMunuButton() {
-  eng::Object* row = ui::FindPart(object(), "TitleMenuButtonObj");
+  eng::Object* row = helpers::FindPart(object(), "TitleMenuButtonObj");
   if (!row) {
     eng::log::Warn("TitleUIObj on {}: no child TitleMenuButtonObj", object().Path());
     return;
@@ -46,16 +46,16 @@ void TitleUIObj::SetTitleMunuButton() {
   eng::Object* privacy = row->FindChild("PrivacyPolicyButton");
   eng::Object* consent = row->FindChild("GDPRConsentFormButton");
   if (AC::onDispConsentForm) {
-    ui::SetActive(consent, true);
-    ui::SetUiLocalPosition(language, {-225, 0, 0});
-    ui::SetUiLocalPosition(howTo, {-75, 0, 0});
-    ui::SetUiLocalPosition(privacy, {75, 0, 0});
-    ui::SetUiLocalPosition(consent, {225, 0, 0});
+    helpers::SetActive(consent, true);
+    helpers::SetLocalPos(language, {-225, 0, 0});
+    helpers::SetLocalPos(howTo, {-75, 0, 0});
+    helpers::SetLocalPos(privacy, {75, 0, 0});
+    helpers::SetLocalPos(consent, {225, 0, 0});
   } else {
-    ui::SetActive(consent, false);
-    ui::SetUiLocalPosition(language, {-200, 0, 0});
-    ui::SetUiLocalPosition(howTo, {0, 0, 0});
-    ui::SetUiLocalPosition(privacy, {200, 0, 0});
+    helpers::SetActive(consent, false);
+    helpers::SetLocalPos(language, {-200, 0, 0});
+    helpers::SetLocalPos(howTo, {0, 0, 0});
+    helpers::SetLocalPos(privacy, {200, 0, 0});
   }
 }
 

@@ -13,7 +13,7 @@
 #include "game/core/Const.h"
 #include "game/items/ZoomItemInfo.h"
 #include "game/navigation/SetCameraPos.h"
-#include "game/ui/UiHelpers.h"
+#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -145,21 +145,21 @@ eng::Object* UIController::ScreenShotCanvas() {
 
 void UIController::InitUI() {
   if (AC::onAspect34 || AC::onAspect4159) {
-    ui::SetUiLocalPosition(m_MenuButtonObj.get(), {-310, 0, 0});
-    ui::SetUiLocalPosition(m_HintButtonObj.get(), {210, 0, 0});
+    helpers::SetLocalPos(m_MenuButtonObj.get(), {-310, 0, 0});
+    helpers::SetLocalPos(m_HintButtonObj.get(), {210, 0, 0});
   } else if (AC::onAspect919) {
-    ui::SetUiLocalPosition(m_TitleObj.get(), {0, 42, 0});
-    ui::SetUiLocalPosition(m_TitleButtonObj.get(), {0, -250, 0});
-    ui::SetUiLocalPosition(m_TitleMenuButtonObj.get(), {0, -350, 0});
-    ui::SetUiLocalPosition(m_MyAdsBannerButtonObj.get(), {0, 470, 0});
-    ui::SetUiLocalPosition(m_TitleMakerBannerButtonObj.get(), {0, -500, 0});
-    ui::SetUiLocalPosition(m_MenuObj.get(), {0, 468, 0});
-    ui::SetUiLocalPosition(m_LockImageObj.get(), {0, 468, 0});
-    ui::SetUiLocalPosition(m_MoveButtonObj.get(), {0, -320, 0});
-    ui::SetUiLocalPosition(m_ItemObj.get(), {0, -428, 0});
-    ui::SetUiLocalPosition(m_ClearMyAdsBannerButtonObj.get(), {0, 470, 0});
-    ui::SetUiLocalPosition(m_ClearButtonObj.get(), {0, -340, 0});
-    ui::SetUiLocalPosition(m_MakerBannerButtonObj.get(), {0, -500, 0});
+    helpers::SetLocalPos(m_TitleObj.get(), {0, 42, 0});
+    helpers::SetLocalPos(m_TitleButtonObj.get(), {0, -250, 0});
+    helpers::SetLocalPos(m_TitleMenuButtonObj.get(), {0, -350, 0});
+    helpers::SetLocalPos(m_MyAdsBannerButtonObj.get(), {0, 470, 0});
+    helpers::SetLocalPos(m_TitleMakerBannerButtonObj.get(), {0, -500, 0});
+    helpers::SetLocalPos(m_MenuObj.get(), {0, 468, 0});
+    helpers::SetLocalPos(m_LockImageObj.get(), {0, 468, 0});
+    helpers::SetLocalPos(m_MoveButtonObj.get(), {0, -320, 0});
+    helpers::SetLocalPos(m_ItemObj.get(), {0, -428, 0});
+    helpers::SetLocalPos(m_ClearMyAdsBannerButtonObj.get(), {0, 470, 0});
+    helpers::SetLocalPos(m_ClearButtonObj.get(), {0, -340, 0});
+    helpers::SetLocalPos(m_MakerBannerButtonObj.get(), {0, -500, 0});
   }
 }
 
@@ -181,9 +181,9 @@ void UIController::DispTitle() {
   SetCameraPos(Const::CameraPos::TITLE);
   AC::nowScreenNo = 0;
   // Shown afresh every time: its parts read the save state when they are shown.
-  ui::Reshow(m_TitleUIObj.get());
-  ui::SetActive(m_GameObj.get(), false);
-  ui::SetActive(m_ClearObj.get(), false);
+  helpers::Reshow(m_TitleUIObj.get());
+  helpers::SetActive(m_GameObj.get(), false);
+  helpers::SetActive(m_ClearObj.get(), false);
   for (eng::Object* o : world().bus().FindAllByTag("GameController")) SendTo(o, "StopMusic");
 }
 
@@ -209,12 +209,12 @@ void UIController::DispGameScene() { SendTag("UIController", "DispGamePlay"); }
 
 void UIController::DispGamePlay() {
   SendTag("RoomController", "SetRoom");
-  ui::SetActive(m_TitleUIObj.get(), false);
-  ui::SetActive(m_GameObj.get(), true);
-  ui::SetActive(m_ClearObj.get(), false);
+  helpers::SetActive(m_TitleUIObj.get(), false);
+  helpers::SetActive(m_GameObj.get(), true);
+  helpers::SetActive(m_ClearObj.get(), false);
   DispMenuButton();
-  ui::SetActive(m_LockImageObj.get(), false);
-  ui::SetActive(m_CinemaObj.get(), false);
+  helpers::SetActive(m_LockImageObj.get(), false);
+  helpers::SetActive(m_CinemaObj.get(), false);
   SendTag("ItemController", "InitItemProc");
   SendTag("GameController", "GameStart");
 }
@@ -223,7 +223,7 @@ void UIController::DispGameClear() { StartSequence(GameClearSequence()); }
 
 eng::Task UIController::GameClearSequence() {
   SendTag("ApplicationController", "SaveEventInfoProc", eng::Arg(0));
-  ui::SetActive(m_TitleUIObj.get(), false);
+  helpers::SetActive(m_TitleUIObj.get(), false);
   co_await eng::Seconds(kClearFlashDelay);
 
   eng::Object* fade = world().bus().FindByTag("FadeObj");
@@ -245,51 +245,51 @@ eng::Task UIController::GameClearSequence() {
     Invoke(kClearFlashHold, [this, image] {
       if (!flashImageObj) return;
       eng::tween::ColorTo(image, {1, 1, 1, 0}, kClearFlashOutTime).SetOwner(this).OnComplete([this] {
-        ui::SetActive(flashImageObj.get(), false);
+        helpers::SetActive(flashImageObj.get(), false);
       });
     });
   });
 }
 
 void UIController::DispGameClearUI() {
-  ui::SetActive(m_TitleUIObj.get(), false);
-  ui::SetActive(m_GameObj.get(), false);
-  ui::SetActive(m_ClearObj.get(), true);
+  helpers::SetActive(m_TitleUIObj.get(), false);
+  helpers::SetActive(m_GameObj.get(), false);
+  helpers::SetActive(m_ClearObj.get(), true);
   eng::Object* clear = m_ClearObj.get();
   if (clear) {
-    eng::Object* congrats = ui::FindPart(*clear, "CongratsImage");
+    eng::Object* congrats = helpers::FindPart(*clear, "CongratsImage");
     if (AC::onAspect34 || AC::onAspect4159) {
-      ui::SetUiLocalPosition(congrats, {0, 0, 0});
-      ui::SetUiSize(congrats, {800, 800});
+      helpers::SetLocalPos(congrats, {0, 0, 0});
+      helpers::SetRectSize(congrats, {800, 800});
     } else if (AC::onAspect919) {
-      ui::SetUiLocalPosition(congrats, {0, 72, 0});
-      ui::SetUiSize(congrats, {680, 680});
-      ui::SetUiLocalPosition(ui::FindPart(*clear, "CongratsTrainImage"), {0, -188, 0});
+      helpers::SetLocalPos(congrats, {0, 72, 0});
+      helpers::SetRectSize(congrats, {680, 680});
+      helpers::SetLocalPos(helpers::FindPart(*clear, "CongratsTrainImage"), {0, -188, 0});
     }
   }
   SetCameraPos(Const::CameraPos::CLEAR);
 }
 
-void UIController::UnDispGamePlay() { ui::SetActive(m_GameObj.get(), false); }
+void UIController::UnDispGamePlay() { helpers::SetActive(m_GameObj.get(), false); }
 
 void UIController::DispHintUI() {
-  ui::SetActive(m_GameObj.get(), false);
+  helpers::SetActive(m_GameObj.get(), false);
   SendTag("PanelWall", "UnDispScreen");
 }
 
 void UIController::UnDispHintUI() {
-  ui::SetActive(m_GameObj.get(), true);
+  helpers::SetActive(m_GameObj.get(), true);
   SendTag("PanelWall", "DispScreen");
 }
 
 void UIController::DispMenuButton() {
-  ui::SetActive(m_MenuButtonGroupObj.get(), true);
-  ui::SetActive(ScreenShotCanvas(), true);
+  helpers::SetActive(m_MenuButtonGroupObj.get(), true);
+  helpers::SetActive(ScreenShotCanvas(), true);
 }
 
 void UIController::UnDispMenuButton() {
-  ui::SetActive(m_MenuButtonGroupObj.get(), false);
-  ui::SetActive(ScreenShotCanvas(), false);
+  helpers::SetActive(m_MenuButtonGroupObj.get(), false);
+  helpers::SetActive(ScreenShotCanvas(), false);
 }
 
 void UIController::SetActiveShikake(bool active) {
@@ -302,15 +302,15 @@ void UIController::SetActiveShikake(bool active) {
 }
 
 void UIController::DispMenuButtonForZoomBoard() {
-  ui::SetActive(m_GameButtonGroupObj.get(), true);
-  ui::SetActive(ScreenShotCanvas(), true);
+  helpers::SetActive(m_GameButtonGroupObj.get(), true);
+  helpers::SetActive(ScreenShotCanvas(), true);
   SetActiveShikake(true);
   if (eng::Object* menu = m_MenuButtonGroupObj.get(); menu && !menu->activeSelf()) menu->SetActive(true);
 }
 
 void UIController::UnDispMenuButtonForZoomBoard() {
-  ui::SetActive(m_GameButtonGroupObj.get(), false);
-  ui::SetActive(ScreenShotCanvas(), false);
+  helpers::SetActive(m_GameButtonGroupObj.get(), false);
+  helpers::SetActive(ScreenShotCanvas(), false);
   SetActiveShikake(false);
 }
 
@@ -332,13 +332,13 @@ void UIController::StartCinema() {
   UnDispMenuButton();
   SendTag("PanelWall", "UnDispMoveButton");
   SendTag("ItemController", "SetActiveItemSlot", eng::Arg(false));
-  ui::SetActive(m_CinemaObj.get(), true);
+  helpers::SetActive(m_CinemaObj.get(), true);
 }
 
 void UIController::DispMenu() {
   DispMenuButton();
   SendTag("ItemController", "SetActiveItemSlot", eng::Arg(true));
-  ui::SetActive(m_CinemaObj.get(), false);
+  helpers::SetActive(m_CinemaObj.get(), false);
 }
 
 // --- boards ---------------------------------------------------------------------------
@@ -353,7 +353,9 @@ eng::Object* UIController::OpenBoard(const eng::TemplateRef& prefab, eng::Object
     return nullptr;
   }
   eng::Object* board = world().Instantiate(prefab.path, parent);
-  ui::SetUiLocalPosition(board, {0, 0, 0});
+  // What lies under the new board must not take a second tap of the same batch.
+  world().HoldTapsUntilNextFrame();
+  helpers::SetLocalPos(board, {0, 0, 0});
   return board;
 }
 
@@ -376,7 +378,7 @@ void UIController::DispNewGameKakuninBoard() {
 
 void UIController::CheckDeleteZoomBoard() {
   if (eng::Object* room = world().bus().FindByTag("RoomController"))
-    ui::SetActive(room->FindChild("ItemCameraGrp"), false);
+    helpers::SetActive(room->FindChild("ItemCameraGrp"), false);
   if (eng::Object* open = world().bus().FindByTag("ZoomItemBoard")) world().Destroy(open);
 }
 
@@ -459,10 +461,10 @@ eng::Task UIController::DebugShareSequence() {
                                                 "MakerBannerButton"};
   eng::Object* title = m_TitleUIObj.get();
   if (title)
-    for (std::string_view name : kParts) ui::SetActive(title->FindChild(name), false);
+    for (std::string_view name : kParts) helpers::SetActive(title->FindChild(name), false);
   co_await eng::Seconds(kDebugHideTime);
   if ((title = m_TitleUIObj.get()))
-    for (std::string_view name : kParts) ui::SetActive(title->FindChild(name), true);
+    for (std::string_view name : kParts) helpers::SetActive(title->FindChild(name), true);
   SendTag("ApplicationController", "SetActiveDebugObj", eng::Arg(true));
 }
 

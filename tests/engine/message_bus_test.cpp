@@ -24,6 +24,7 @@ class Receiver : public eng::Component {
   void Ping() { g_calls.push_back(label + ":Ping"); }
   void TakeInt(int v) { g_calls.push_back(label + ":int " + std::to_string(v)); }
   void TakeBool(bool v) { g_calls.push_back(label + std::string(v ? ":true" : ":false")); }
+  void TakeFloat(float v) { g_calls.push_back(label + ":float " + std::to_string(v)); }
   void TakeString(std::string_view s) { g_calls.push_back(label + ":str " + std::string(s)); }
   void TakeInfo(const Info& i) { g_calls.push_back(label + ":info " + std::to_string(i.value)); }
   virtual void Over() { g_calls.push_back(label + ":base Over"); }
@@ -50,6 +51,7 @@ class Derived : public Receiver {
 const eng::TypeInfo& Receiver::StaticType() {
   static const eng::TypeInfo t = eng::MakeType<Receiver>(
       "Receiver", {ENG_MSG(Receiver, Ping), eng::Msg<&Receiver::TakeInt>("Take"), eng::Msg<&Receiver::TakeBool>("Take"),
+                   eng::Msg<&Receiver::TakeFloat>("Take"),
                    eng::Msg<&Receiver::TakeString>("Take"), eng::Msg<&Receiver::TakeInfo>("Take"), ENG_MSG(Receiver, Over),
                    ENG_MSG(Receiver, Echo), ENG_MSG(Receiver, SelfDestruct)});
   return t;
@@ -95,9 +97,17 @@ TEST_F(MessageBusTest, PicksTheHandlerByArgumentKind) {
   info.value = 7;
   world_.bus().Send(o, "Take", 5);
   world_.bus().Send(o, "Take", true);
+  world_.bus().Send(o, "Take", 0.25f);
+  world_.bus().Send(o, "Take", 1.5);  // a double literal travels as a float
   world_.bus().Send(o, "Take", "word");
   world_.bus().Send(o, "Take", info);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"r:int 5", "r:true", "r:str word", "r:info 7"}));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r:int 5", "r:true", "r:float 0.250000", "r:float 1.500000",
+                                               "r:str word", "r:info 7"}));
+  // A float fits only a float handler: the kinds never convert.
+  g_calls.clear();
+  EXPECT_EQ(world_.bus().Send(o, "Over", 2.0f), 0);
+  EXPECT_TRUE(g_calls.empty());
+  errors_.clear();
   // A record of another type does not fit and is reported.
   OtherInfo other;
   EXPECT_EQ(world_.bus().Send(o, "Take", other), 0);

@@ -17,6 +17,7 @@
 
 #include "engine/Log.h"
 #include "engine/SaveStore.h"
+#include "support/faulty_vfs.h"
 
 namespace fs = std::filesystem;
 
@@ -301,7 +302,17 @@ TEST_P(SaveStoreCorruptTest, MovesFileAsideAndStartsFresh) {
     LogCapture errors(eng::log::Level::Error);
     auto s = Open();
     ASSERT_TRUE(s->isPersistent());
-    EXPECT_FALSE(s->Has("key5"));
+    EXPECT_FALSE(s->troubled());
+    if (GetParam().make == &DamagedPage) {
+      // The rows before the damaged page are still readable and come along, unchanged.
+      EXPECT_EQ(s->GetInt("key5"), 5);
+      for (int i = 1; i <= 2000; ++i) {
+        const std::string k = "key" + std::to_string(i);
+        if (s->Has(k)) EXPECT_EQ(s->GetInt(k), i) << k;
+      }
+    } else {
+      EXPECT_FALSE(s->Has("key5"));
+    }
     EXPECT_TRUE(errors.Any(File().string())) << "the error names the file";
     s->SetInt("fresh", 1);
     s->Flush();
@@ -402,6 +413,262 @@ TEST(SaveStoreFolder, DefaultFolderFollowsXdgThenHome) {
   }
   oldXdg ? setenv("XDG_DATA_HOME", oldXdg->c_str(), 1) : unsetenv("XDG_DATA_HOME");
   oldHome ? setenv("HOME", oldHome->c_str(), 1) : unsetenv("HOME");
+}
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A save as the game leaves it: a few values, flushed, the store closed.
+void MakeGoodSave(const fs::path& dir) {
+  auto s = eng::SaveStore::Open(dir);
+  s->SetInt("VersionNo", 100);
+  s->SetString("EventInfo", std::string(100, '1'));
+  s->SetInt("Item1", 8);
+  s->Flush();
+}
+
+std::string FirstRow(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  std::string out = "(no row)";
+  if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const auto* t = sqlite3_column_text(st, 0);
+      out = t ? reinterpret_cast<const char*>(t) : "(null)";
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+struct OpenFault {
+  const char* name;
+  void (*cause)(const fs::path& dir);
+  bool valuesReadable;  // whether the run can still show the saved values
+};
+void PrintTo(const OpenFault& c, std::ostream* os) { *os << c.name; }
+
+class SaveStoreOpenFaultTest : public SaveStoreTest, public ::testing::WithParamInterface<OpenFault> {
+ protected:
+  faulty::Scope vfs_;
+};
+
+// Nothing but SQLite's own "corrupt" or "not a database" may cost the player a save:
+// a passing fault leaves the file as it was, the run goes on in memory (with the
+// saved values where they can be read), and the next start uses the file again.
+TEST_P(SaveStoreOpenFaultTest, KeepsTheFileUntouchedAndRetriesAtNextStart) {
+  MakeGoodSave(dir_);
+  const std::string before = ReadAll(File());
+  GetParam().cause(dir_);
+  {
+    LogCapture errors(eng::log::Level::Error);
+    auto s = Open();
+    EXPECT_FALSE(s->isPersistent());
+    EXPECT_TRUE(s->troubled());
+    EXPECT_TRUE(errors.Any("untouched")) << (errors.lines().empty() ? "" : errors.lines()[0]);
+    if (GetParam().valuesReadable) {
+      EXPECT_EQ(s->GetInt("Item1"), 8);
+      EXPECT_EQ(s->GetString("EventInfo"), std::string(100, '1'));
+    }
+    s->SetInt("Item1", 9);  // play goes on in memory
+    s->Flush();
+    EXPECT_EQ(s->GetInt("Item1"), 9);
+  }
+  faulty::Scope::Reset();
+  EXPECT_EQ(ReadAll(File()), before) << "the save file is byte for byte as it was";
+  EXPECT_TRUE(CorruptCopies().empty());
+  for (const char* dirName : {"save.db-wal", "save.db-journal"}) fs::remove(dir_ / dirName);
+
+  auto s = Open();
+  EXPECT_TRUE(s->isPersistent());
+  EXPECT_FALSE(s->troubled());
+  EXPECT_EQ(s->GetInt("Item1"), 8);
+  EXPECT_EQ(s->GetInt("VersionNo"), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveStoreOpenFaultTest,
+    ::testing::Values(
+        OpenFault{"DiskFull", [](const fs::path&) { faulty::faults().diskFull = true; }, true},
+        OpenFault{"ReadOnlyFolder", [](const fs::path&) { faulty::faults().readOnly = true; }, true},
+        OpenFault{"UnreadableFile", [](const fs::path&) { faulty::faults().unopenable = "save.db"; }, false},
+        OpenFault{"UnopenableLog", [](const fs::path&) { faulty::faults().unopenable = "save.db-wal"; }, true},
+        OpenFault{"WalIsAFolder", [](const fs::path& d) { fs::create_directory(d / "save.db-wal"); }, false},
+        OpenFault{"JournalIsAFolder", [](const fs::path& d) { fs::create_directory(d / "save.db-journal"); }, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct Damage {
+  const char* name;
+  void (*make)(const fs::path& file);
+};
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
+
+// Garbles the copy of "VersionNo" in the key index: the table and the b-tree are sound,
+// so quick_check passes, but a lookup of the key misses.
+void GarbleIndexEntry(const fs::path& file) {
+  const std::string page = FirstRow(file, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'");
+  const std::size_t pageSize = std::stoul(FirstRow(file, "PRAGMA page_size"));
+  std::string bytes = ReadAll(file);
+  const std::size_t from = (std::stoul(page) - 1) * pageSize;
+  const std::size_t at = bytes.find("VersionNo", from);
+  ASSERT_TRUE(at != std::string::npos && at < from + pageSize);
+  bytes[at] = 'W';
+  WriteFile(file, bytes);
+}
+
+// What a game did with such a file before it was checked in full: the lookup missed,
+// so the next write added a second "VersionNo" row.
+void GarbleIndexThenWriteAgain(const fs::path& file) {
+  GarbleIndexEntry(file);
+  SqlExec(file, "INSERT INTO prefs(key, type, value) VALUES('VersionNo', 'int', 101)");
+}
+
+class SaveStoreDamageTest : public SaveStoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(SaveStoreDamageTest, DamageThatFoolsQuickCheckIsFoundAndMended) {
+  {
+    auto s = Open();
+    for (int i = 0; i < 300; ++i) s->SetString("key" + std::to_string(i), std::string(40, 'x'));
+    s->SetInt("VersionNo", 100);
+    s->Flush();
+  }
+  GetParam().make(File());
+  ASSERT_EQ(FirstRow(File(), "PRAGMA quick_check"), "ok") << "the damage is one quick_check misses";
+  ASSERT_NE(FirstRow(File(), "PRAGMA integrity_check"), "ok");
+
+  {
+    auto s = Open();
+    EXPECT_TRUE(s->isPersistent());
+    EXPECT_GE(s->GetInt("VersionNo"), 100) << "the lookup finds the key again";
+    EXPECT_EQ(s->GetString("key250"), std::string(40, 'x'));
+    s->SetInt("VersionNo", 102);
+    s->Flush();
+  }
+  EXPECT_EQ(FirstRow(File(), "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(FirstRow(File(), "SELECT count(*) FROM prefs WHERE key = 'VersionNo'"), "1");
+  EXPECT_EQ(Open()->GetInt("VersionNo"), 102);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveStoreDamageTest,
+                         ::testing::Values(Damage{"GarbledIndexEntry", &GarbleIndexEntry},
+                                           Damage{"GarbledIndexThenSecondRow", &GarbleIndexThenWriteAgain}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(SaveStoreTest, TwoRowsOfOneKeyKeepTheNewer) {
+  {
+    auto s = Open();
+    s->SetInt("VersionNo", 100);
+    s->SetInt("Item1", 3);
+    s->Flush();
+  }
+  GarbleIndexThenWriteAgain(File());
+  auto s = Open();
+  EXPECT_EQ(s->GetInt("VersionNo"), 101) << "the row written after the index broke is the newer";
+  EXPECT_EQ(s->GetInt("Item1"), 3);
+}
+
+// A store that opened but cannot write: the values stay in memory and visible, the
+// player is told once, and the next flush saves them when the file takes writes again.
+TEST_F(SaveStoreTest, FailedFlushKeepsValuesAndRetries) {
+  faulty::Scope vfs;
+  MakeGoodSave(dir_);
+  auto s = Open();
+  int told = 0;
+  s->SetTroubleListener([&] { ++told; });
+
+  faulty::faults().diskFull = true;
+  s->SetInt("Item1", 11);
+  s->SetString("EventInfo", std::string(100, '0'));
+  s->Delete("VersionNo");
+  s->Flush();
+  EXPECT_TRUE(s->troubled());
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(s->GetInt("Item1"), 11) << "kept in memory";
+  EXPECT_FALSE(s->Has("VersionNo"));
+  s->SetInt("Item2", 4);
+  s->Flush();
+  EXPECT_EQ(told, 1) << "told once";
+  EXPECT_EQ(eng::SaveStore::Open(dir_)->GetInt("Item1"), 8) << "another start sees the last good save";
+
+  faulty::faults().diskFull = false;
+  s->SetInt("Item3", 5);
+  s->Flush();
+  EXPECT_FALSE(s->troubled());
+  EXPECT_EQ(s->pendingCount(), 0u);
+  s.reset();
+  auto again = Open();
+  EXPECT_EQ(again->GetInt("Item1"), 11);
+  EXPECT_EQ(again->GetInt("Item2"), 4);
+  EXPECT_EQ(again->GetInt("Item3"), 5);
+  EXPECT_FALSE(again->Has("VersionNo"));
+  EXPECT_EQ(FirstRow(File(), "PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(SaveStoreTest, WritesRefusedByTheFileStayInMemory) {
+  MakeGoodSave(dir_);
+  SqlExec(File(), "CREATE TRIGGER refuse BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  auto s = Open();
+  LogCapture errors(eng::log::Level::Error);
+  s->SetInt("Item1", 12);
+  s->Flush();
+  EXPECT_TRUE(s->troubled());
+  EXPECT_TRUE(errors.Any("refused"));
+  EXPECT_EQ(s->GetInt("Item1"), 12);
+  s->DeleteAll();
+  EXPECT_FALSE(s->Has("Item1"));
+  s->SetInt("Item1", 13);
+  EXPECT_EQ(s->GetInt("Item1"), 13);
+}
+
+// Another process holds the write lock. The first flush waits for it once; after
+// that no flush waits at all, and once the lock is gone the progress reaches the disk.
+TEST_F(SaveStoreTest, LockHeldElsewhereCostsOneWaitThenNone) {
+  faulty::Scope vfs;
+  MakeGoodSave(dir_);
+  auto s = Open();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(File().c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+      _exit(3);
+    const char c = 1;
+    if (write(ready[1], &c, 1) != 1) _exit(4);
+    pause();
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  close(ready[0]);
+  close(ready[1]);
+
+  s->SetInt("Item1", 7);
+  s->Flush();
+  EXPECT_TRUE(s->troubled());
+  EXPECT_GT(faulty::faults().sleeps.load(), 0) << "the first write waited for the lock";
+  faulty::faults().sleeps = 0;
+  for (int i = 0; i < 20; ++i) {
+    s->SetInt("Item2", i);
+    s->Flush();
+  }
+  EXPECT_EQ(faulty::faults().sleeps.load(), 0) << "later writes never wait";
+  EXPECT_EQ(s->GetInt("Item2"), 19);
+
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  s->SetInt("Item3", 1);
+  s->Flush();
+  EXPECT_FALSE(s->troubled());
+  s.reset();
+  auto again = Open();
+  EXPECT_EQ(again->GetInt("Item1"), 7);
+  EXPECT_EQ(again->GetInt("Item2"), 19);
 }
 
 }  // namespace

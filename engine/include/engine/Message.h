@@ -15,9 +15,9 @@ struct Record {
 };
 
 /// What a message carries besides its name.
-enum class ArgKind : std::uint8_t { None, Int, Bool, String, Record };
+enum class ArgKind : std::uint8_t { None, Int, Bool, Float, String, Record };
 
-/// Name of a kind for log lines ("none", "int", "bool", "string", "record").
+/// Name of a kind for log lines ("none", "int", "bool", "float", "string", "record").
 std::string_view ArgKindName(ArgKind kind);
 
 /// The single optional argument of a message. It only borrows: a string or a
@@ -26,12 +26,16 @@ struct Arg {
   ArgKind kind = ArgKind::None;
   std::int32_t i = 0;
   bool b = false;
+  float f = 0.0f;
   std::string_view s;
   const eng::Record* r = nullptr;
 
   Arg() = default;
   Arg(std::int32_t v) : kind(ArgKind::Int), i(v) {}  // NOLINT(google-explicit-constructor)
   Arg(bool v) : kind(ArgKind::Bool), b(v) {}          // NOLINT(google-explicit-constructor)
+  Arg(float v) : kind(ArgKind::Float), f(v) {}        // NOLINT(google-explicit-constructor)
+  /// A double literal (`0.5`) travels as a float: handlers never take double.
+  Arg(double v) : kind(ArgKind::Float), f(static_cast<float>(v)) {}  // NOLINT(google-explicit-constructor)
   Arg(std::string_view v) : kind(ArgKind::String), s(v) {}  // NOLINT(google-explicit-constructor)
   Arg(const char* v) : kind(ArgKind::String), s(v) {}       // NOLINT(google-explicit-constructor)
   Arg(const eng::Record& v) : kind(ArgKind::Record), r(&v) {}  // NOLINT(google-explicit-constructor)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,17 +19,23 @@ enum class SaveKind { None, Int, Float, String };
 /// The player's saved values: ints, floats and strings under string keys, kept in
 /// one SQLite file (`save.db`) in the save folder.
 ///
-/// Writes are buffered in one open transaction and become durable only at
-/// Flush(): a process killed at any moment leaves exactly the last flushed state
-/// on disk. Values set since the last flush are visible to this store at once.
-/// Not thread-safe: use one store from one thread.
+/// Writes are buffered in memory and become durable only at Flush(), in one
+/// transaction: a process killed at any moment leaves exactly the last flushed
+/// state on disk. Values set since the last flush are visible to this store at once.
+/// A flush that fails (lock held elsewhere, read-only or full disk) keeps its values
+/// in memory, still visible, and the next Flush() tries them again without waiting
+/// for locks. Not thread-safe: use one store from one thread.
 class SaveStore {
  public:
   /// Opens (creating if needed) `<folder>/save.db`; the folder is created if missing.
-  /// Never fails: a corrupt or unopenable file is moved aside as
-  /// `save.db.corrupt-<unix time>` (with its -wal/-shm files) and a fresh store is
-  /// started; if no file can be created at all the store lives in memory only.
-  /// Both cases are logged as errors. Never returns nullptr.
+  /// Never fails and never returns nullptr. The file is checked in full (indexes
+  /// against their table): damage that a rebuilt index mends is mended in place.
+  /// Only a file SQLite itself calls corrupt or not a database (or one whose table
+  /// is not ours) is moved aside as `save.db.corrupt-<unix time>` (with its
+  /// -wal/-shm/-journal files); the rows still readable from it go into the fresh
+  /// store. Any other failure (disk full, I/O error, no permission, a lock held
+  /// elsewhere, a read-only file) leaves the file untouched: the store runs in
+  /// memory, seeded with what could be read, and troubled() is true. Logged as errors.
   static std::unique_ptr<SaveStore> Open(const std::filesystem::path& folder);
 
   /// A store that is never written to disk (tests, or when saving is impossible).
@@ -71,35 +80,55 @@ class SaveStore {
   void DeleteAll();
 
   /// Makes every write since the last flush durable in one commit (one fsync).
-  /// Cheap when nothing was written. A failed commit is logged; when the writes
-  /// are still pending (the file was busy) the next Flush() retries them, else
-  /// (disk full, I/O error) they are lost and the store shows the last flushed state.
+  /// Cheap when nothing was written. On failure nothing is lost: the values stay
+  /// pending and visible, troubled() turns true, the first failure is logged, and
+  /// from then on lock waits are skipped so a retry never stalls a frame.
   void Flush();
 
   /// False when the store fell back to memory and nothing will reach the disk.
   bool isPersistent() const { return persistent_; }
+  /// True while progress is not reaching the disk although it should: the file
+  /// could not be used at open, or the last Flush() failed. The player should be told.
+  /// A store made with OpenInMemory() is never troubled.
+  bool troubled() const { return openTrouble_ || writeFailing_; }
+  /// Called (once per episode) when a Flush() fails after working, so the game can
+  /// tell the player; not called for a store already troubled at open.
+  void SetTroubleListener(std::function<void()> listener) { onTrouble_ = std::move(listener); }
+  /// Values waiting for a successful Flush() (for tests and diagnostics).
+  std::size_t pendingCount() const { return pending_.size() + (clearAll_ ? 1 : 0); }
   /// The database file; empty for an in-memory store.
   const std::filesystem::path& filePath() const { return path_; }
 
  private:
   struct Statements;
+  // A value set or deleted (kind None) since the last successful flush.
+  struct Pending {
+    SaveKind kind = SaveKind::None;
+    std::int64_t i = 0;
+    double f = 0;
+    std::string s;
+  };
   SaveStore() = default;
 
   static std::unique_ptr<SaveStore> Adopt(sqlite3* db, std::filesystem::path path);
   // Steps the row of key in the select statement; returns its kind, None when
   // absent or when the stored value does not match its type. The caller resets.
   SaveKind Find(std::string_view key) const;
-  // Opens the write transaction when none is; false when the store cannot write.
-  bool Begin();
-  // Binds key and type to the upsert statement inside the open transaction;
-  // nullptr when the store cannot write.
-  sqlite3_stmt* StartSet(std::string_view key, const char* type);
-  void Run(sqlite3_stmt* stmt, std::string_view key, const char* what);
+  // The unflushed value of key, or nullptr when the file decides.
+  const Pending* PendingOf(std::string_view key) const;
+  void Put(std::string_view key, Pending value);
+  // Writes every pending value in one transaction; false (rolled back) on failure.
+  bool WritePending(std::string& why);
 
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> stmts_;
   std::filesystem::path path_;
   bool persistent_ = false;
+  std::map<std::string, Pending, std::less<>> pending_;
+  bool clearAll_ = false;  // DeleteAll() since the last flush: stored rows are hidden
+  bool openTrouble_ = false;
+  bool writeFailing_ = false;
+  std::function<void()> onTrouble_;
 };
 
 }  // namespace eng

@@ -132,10 +132,11 @@ constexpr ArgKind KindOf() {
   if constexpr (std::is_void_v<A>) return ArgKind::None;
   else if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
   else if constexpr (std::is_same_v<D, int> || std::is_same_v<D, std::int32_t>) return ArgKind::Int;
+  else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
   else if constexpr (std::is_same_v<D, std::string_view> || std::is_same_v<D, std::string>) return ArgKind::String;
   else {
     static_assert(std::is_base_of_v<Record, D> && std::is_reference_v<A>,
-                  "handlers take nothing, int, bool, a string or a const Record reference");
+                  "handlers take nothing, int, bool, float, a string or a const Record reference");
     return ArgKind::Record;
   }
 }
@@ -161,6 +162,7 @@ MessageEntry Msg(std::string_view name) {
     } else {
       using D = std::remove_cvref_t<A>;
       if constexpr (std::is_same_v<D, bool>) (c.*Method)(arg.b);
+      else if constexpr (std::is_same_v<D, float>) (c.*Method)(arg.f);
       else if constexpr (std::is_same_v<D, std::string_view>) (c.*Method)(arg.s);
       else if constexpr (std::is_same_v<D, std::string>) (c.*Method)(std::string(arg.s));
       else if constexpr (std::is_integral_v<D>) (c.*Method)(arg.i);

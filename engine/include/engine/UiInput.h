@@ -33,7 +33,7 @@ bool CatchesTaps(const Object& obj);
 /// Pointer phases for front ends that see presses and releases apart. Press returns
 /// the receiver under the point (nullptr when none) after OnPress and a first OnDrag;
 /// Drag and Release go to that receiver; Release also taps it when the pointer is
-/// still over it.
+/// still over it. While World::tapsHeld, Press takes nothing and Release does not tap.
 Object* Press(World& world, Vec2 screenPoint, int screenW, int screenH);
 void Drag(Object* receiver, Vec2 screenPoint, int screenW, int screenH);
 void Release(World& world, Object* receiver, Vec2 screenPoint, int screenW, int screenH);

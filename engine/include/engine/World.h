@@ -77,6 +77,13 @@ class World {
   /// After the frame has been drawn: end-of-frame waits, then frees destroyed objects.
   void EndFrame();
 
+  /// Drops every further tap of the input delivered before the next Step: a tap that
+  /// replaces what is on screen (another view, a board) must not let a second finger
+  /// of the same batch act on what it is leaving. Releases still arrive, taps do not.
+  void HoldTapsUntilNextFrame() { tapsHeldAt_ = clock_.frameCount; }
+  /// True from HoldTapsUntilNextFrame until the next Step.
+  bool tapsHeld() const { return tapsHeldAt_ == clock_.frameCount; }
+
   // Engine bookkeeping.
   void AddRoot(std::unique_ptr<Object> obj);
   std::unique_ptr<Object> DetachRoot(Object* obj);
@@ -98,6 +105,7 @@ class World {
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<Tweens> tweens_;
   MainThreadQueue mainThread_;
+  std::int64_t tapsHeldAt_ = -1;
   Clock clock_;
   float fixedAccumulator_ = 0;
   std::map<std::string, std::unique_ptr<EffectPool>, std::less<>> pools_;

@@ -11,6 +11,7 @@
 
 #include "core_fixture.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/ShikakeTables.h"
 #include "game/core/Const.h"
 #include "game/core/Localization.h"
 #include "game/core/Random.h"
@@ -268,13 +269,21 @@ TEST_F(SaveDataTest, OutOfRangeNumbersAreLoggedAndIgnored) {
   auto* ac = w.SaveOnly();
   ac->SaveEventInfoProc(100);
   ac->SaveEventInfoProc(-1);
-  ac->SaveEventInfoProc(2, 100);
   ac->SaveItemTBLProc(12);
   ac->SaveItemTBLProc(-1);
   EXPECT_FALSE(store().Has(Key::EventInfo));
-  EXPECT_FALSE(AC::eventInfo[2]);
   EXPECT_TRUE(log.Contains("no event 100"));
   EXPECT_TRUE(log.Contains("no slot 12"));
+
+  // A pair with one bad number still records the good one.
+  log.Clear();
+  ac->SaveEventInfoProc(2, 100);
+  ac->SaveEventInfoProc(-5, 3);
+  EXPECT_TRUE(AC::eventInfo[2]);
+  EXPECT_TRUE(AC::eventInfo[3]);
+  EXPECT_EQ(store().GetString(Key::EventInfo).substr(0, 4), "0011");
+  EXPECT_TRUE(log.Contains("no event 100"));
+  EXPECT_TRUE(log.Contains("no event -5"));
 }
 
 TEST_F(SaveDataTest, DeleteDataKeepsSettingsAndDrawsFreshRiddles) {
@@ -333,13 +342,10 @@ TEST_F(SaveDataTest, DeleteDataKeepsSettingsAndDrawsFreshRiddles) {
 }
 
 TEST_F(SaveDataTest, RoomSetUpResetsEveryGimmickAndWritesNothing) {
-  for (auto* table :
-       {&AC::shikakeDial4Pass, &AC::shikakeSuji4Pass, &AC::shikakeMoji4Pass, &AC::shikakeRomanSuji4Pass,
-        &AC::shikakeZukei4Pass, &AC::shikakeZukei2x2Pass, &AC::shikakeTakasa4Pass, &AC::shikakeNarabikae4Pass})
-    table->fill(7);
-  AC::shikakePicturePuzzle3x4Pass.fill(7);
-  AC::shikakeIroAwase6Pass.fill(7);
-  AC::shikakeSoroban5x3Pass.fill(7);
+  for (std::size_t i = 0; i < game::kShikakeTableCount; ++i) {
+    auto live = game::ShikakeTableEntries(static_cast<game::ShikakeTable>(i));
+    std::fill(live.begin(), live.end(), 7);
+  }
   AC::floor = Const::Floor::F2;
   auto* ac = w.Controller();  // active, so that the message reaches it; never stepped
   w.world->bus().Send(&ac->object(), "NoSaveGameDataInit");
@@ -348,10 +354,14 @@ TEST_F(SaveDataTest, RoomSetUpResetsEveryGimmickAndWritesNothing) {
   EXPECT_EQ(AC::shikakeNarabikae5Pass, (std::array<int, 5>{4, 2, 0, 1, 3}));
   EXPECT_EQ(AC::shikakePicturePuzzle3x4Pass, (std::array<int, 11>{7, 5, 9, 11, 2, 8, 1, 0, 3, 10, 4}));
   EXPECT_EQ(std::count(AC::shikakePicturePuzzle3x4Pass.begin(), AC::shikakePicturePuzzle3x4Pass.end(), 6), 0);
-  EXPECT_EQ(AC::shikakeDial4Pass, (std::array<int, 4>{}));
-  EXPECT_EQ(AC::shikakeZukei2x2Pass, (std::array<int, 4>{}));
-  EXPECT_EQ(AC::shikakeIroAwase6Pass, (std::array<int, 6>{}));
-  EXPECT_EQ(AC::shikakeSoroban5x3Pass, (std::array<int, 3>{}));
+  // Every other table is back at 0.
+  for (std::size_t i = 0; i < game::kShikakeTableCount; ++i) {
+    const auto& row = game::kShikakeTables[i];
+    if (row.name == "shikakeNarabikae4Pass" || row.name == "shikakeNarabikae5Pass" ||
+        row.name == "shikakePicturePuzzle3x4Pass")
+      continue;
+    for (int v : game::ShikakeTableEntries(static_cast<game::ShikakeTable>(i))) EXPECT_EQ(v, 0) << row.name;
+  }
   EXPECT_EQ(AC::floor, Const::Floor::F1);
   for (std::string_view k : AllKeys()) EXPECT_FALSE(store().Has(k)) << k;
 }
@@ -494,6 +504,45 @@ TEST_F(SaveDataTest, ConstellationCaseIsReadWholeOrStartsOver) {
     EXPECT_EQ(AC::seizaPos, c.expected) << '"' << c.stored << '"';
     EXPECT_EQ(fresh.store->GetString(Key::SeizaPos), c.stored);  // never rewritten by loading
   }
+}
+
+// A repaired case holds only blocks that never left it: a block in the bar (or set
+// elsewhere) must not also stand in the case.
+TEST_F(SaveDataTest, ConstellationCaseNeverHoldsABlockTheItemStatesPlaceElsewhere) {
+  using State = Const::ItemInfo;
+  struct Case {
+    const char* stored;       // "SeizaPos"
+    const char* itemStates;   // "ItemInfo", items 0..5
+    std::array<int, 5> expected;
+  };
+  const Case cases[] = {
+      {"44000", "000010", {0, 0, 5, 0, 0}},  // damaged, block 4 in the bar
+      {"44000", "000002", {0, 0, 0, 4, 0}},  // damaged, block 5 selected
+      {"44000", "000033", {0, 0, 0, 0, 0}},  // damaged, both set elsewhere
+      {"00540", "000010", {0, 0, 5, 0, 0}},  // well formed, yet block 4 is in the bar
+      {"00543", "000303", {0, 0, 5, 4, 3}},  // blocks put into the case
+  };
+  for (const auto& c : cases) {
+    coretest::CoreWorld fresh;
+    fresh.store->SetString(Key::SeizaPos, c.stored);
+    fresh.store->SetString(Key::ItemInfo, std::string(c.itemStates) + std::string(24, '0'));
+    fresh.SaveOnly()->DataLoadProc();
+    EXPECT_EQ(AC::seizaPos, c.expected) << c.stored << " with " << c.itemStates;
+    for (int block : AC::seizaPos)
+      if (block != 0)
+        EXPECT_TRUE(AC::itemInfo[block] == State::NO_ITEM || AC::itemInfo[block] == State::PUT_ITEM)
+            << c.stored << ": block " << block << " is in two places";
+  }
+}
+
+TEST_F(SaveDataTest, FlagsLongerThanTheTableAreNoDamage) {
+  store().SetString(Key::EventInfo, "1" + std::string(99, '0') + "0000");
+  store().SetString(Key::ItemInfo, "1" + std::string(29, '0') + "00");
+  coretest::LogCapture log;
+  w.SaveOnly()->DataLoadProc();
+  EXPECT_TRUE(AC::eventInfo[0]);
+  EXPECT_EQ(AC::itemInfo[0], Const::ItemInfo::GET_ITEM);
+  EXPECT_FALSE(log.Contains("damaged")) << log.lines().front();
 }
 
 TEST_F(SaveDataTest, DamagedSettingsFallBackToSafeValues) {

@@ -182,7 +182,7 @@ TEST(OverlayTest, FadeOutBlocksTapsAtOnceAndFadeInReleasesThemAtTheEnd) {
   EXPECT_EQ(w.fadeImage->m_Color, (eng::Color{0, 0, 0, 1}));
   EXPECT_TRUE(w.fadeImage->m_RaycastTarget);
 
-  w.world->bus().Send(&ac->object(), "FadeIn", game::OverlayTime(0.5f));
+  w.world->bus().Send(&ac->object(), "FadeIn", 0.5f);
   w.Step(15);
   EXPECT_TRUE(w.fadeImage->m_RaycastTarget);  // still fading
   w.Step(20);

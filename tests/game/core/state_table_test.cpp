@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -10,6 +11,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/AspectCamera.h"
 #include "game/core/Localization.h"
+#include "game/core/ShikakeTables.h"
 #include "game/core/StateTable.h"
 
 namespace {
@@ -47,29 +49,7 @@ const FieldShape kFields[] = {
     {"nowScreenNo", 0, "0"},
     {"beforeScreenNo", 0, "0"},
     {"moveScreenButton", 0, "0"},
-    {"shikakeDial3Pass", 3, "0"},
-    {"shikakeDial4Pass", 4, "0"},
-    {"shikakeDial5Pass", 5, "0"},
-    {"shikakeSuji3Pass", 3, "0"},
-    {"shikakeSuji4Pass", 4, "0"},
-    {"shikakeSuji5Pass", 5, "0"},
-    {"shikakeSuji6Pass", 6, "0"},
-    {"shikakeMoji4Pass", 4, "0"},
-    {"shikakeMoji5Pass", 5, "0"},
-    {"shikakeRomanSuji4Pass", 4, "0"},
-    {"shikakeZukei3Pass", 3, "0"},
-    {"shikakeZukei4Pass", 4, "0"},
-    {"shikakeZukei2x2Pass", 4, "0"},
-    {"shikakeNarabikae4Pass", 4, "0"},
-    {"shikakeNarabikae5Pass", 5, "0"},
-    {"shikakeToggle5Pass", 5, "0"},
-    {"shikakeTokei2Pass", 2, "0"},
-    {"shikakeSwitch5Pass", 5, "0"},
-    {"shikakeTakasa4Pass", 4, "0"},
-    {"shikakeSoroban5x3Pass", 3, "0"},
-    {"shikakePicturePuzzle3x4Pass", 11, "0"},
-    {"shikakeIroAwase3Pass", 3, "0"},
-    {"shikakeIroAwase6Pass", 6, "0"},
+    // (the lock tables are listed from their own definition, see AllFields)
     {"onGDPR", 0, "false"},
     {"onDispConsentForm", 0, "false"},
     {"riddleMoon", 4, "0"},
@@ -78,8 +58,19 @@ const FieldShape kFields[] = {
     {"floor", 0, "0"},
 };
 
-void ExpectAllAtStart() {
+// kFields with the lock tables in their place, after moveScreenButton.
+std::vector<FieldShape> AllFields() {
+  std::vector<FieldShape> all;
   for (const auto& f : kFields) {
+    all.push_back(f);
+    if (std::string_view(f.name) == "moveScreenButton")
+      for (const auto& t : game::kShikakeTables) all.push_back({t.name.data(), static_cast<int>(t.length), "0"});
+  }
+  return all;
+}
+
+void ExpectAllAtStart() {
+  for (const auto& f : AllFields()) {
     if (f.length == 0) {
       EXPECT_EQ(ReadStateField(f.name, std::nullopt), f.start) << f.name;
       EXPECT_EQ(ReadStateField(f.name, 0), std::nullopt) << f.name << " is no array";
@@ -111,9 +102,12 @@ TEST(StateTableTest, TheTableListsEveryProcessWideFieldOfTheHeader) {
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
     if (std::regex_search(line, m, decl)) declared.push_back(m[1]);
+    // The lock tables are declared by one expansion of their row list.
+    if (line.find("OBS_SHIKAKE_TABLES(") != std::string::npos)
+      for (const auto& t : game::kShikakeTables) declared.emplace_back(t.name);
   }
   std::vector<std::string> listed;
-  for (const auto& f : kFields) listed.emplace_back(f.name);
+  for (const auto& f : AllFields()) listed.emplace_back(f.name);
   EXPECT_EQ(declared, listed);
 }
 
@@ -153,20 +147,12 @@ TEST(StateTableTest, ResetPutsEveryFieldBackToItsStartValue) {
   AC::itemInfo.fill(3);
   AC::itemTBL.fill(99);
   AC::hintNo = AC::nowScreenNo = AC::beforeScreenNo = AC::moveScreenButton = 4;
-  for (auto* t : {&AC::shikakeDial3Pass, &AC::shikakeSuji3Pass, &AC::shikakeZukei3Pass, &AC::shikakeSoroban5x3Pass,
-                  &AC::shikakeIroAwase3Pass})
-    t->fill(1);
-  for (auto* t : {&AC::shikakeDial4Pass, &AC::shikakeSuji4Pass, &AC::shikakeMoji4Pass, &AC::shikakeRomanSuji4Pass,
-                  &AC::shikakeZukei4Pass, &AC::shikakeZukei2x2Pass, &AC::shikakeNarabikae4Pass, &AC::shikakeTakasa4Pass,
-                  &AC::riddleMoon})
-    t->fill(1);
-  for (auto* t : {&AC::shikakeDial5Pass, &AC::shikakeSuji5Pass, &AC::shikakeMoji5Pass, &AC::shikakeNarabikae5Pass,
-                  &AC::shikakeToggle5Pass, &AC::shikakeSwitch5Pass, &AC::seizaPos})
-    t->fill(1);
-  AC::shikakeSuji6Pass.fill(1);
-  AC::shikakeIroAwase6Pass.fill(1);
-  AC::shikakeTokei2Pass.fill(1);
-  AC::shikakePicturePuzzle3x4Pass.fill(1);
+  for (std::size_t i = 0; i < game::kShikakeTableCount; ++i) {
+    auto live = game::ShikakeTableEntries(static_cast<game::ShikakeTable>(i));
+    std::fill(live.begin(), live.end(), 1);
+  }
+  AC::riddleMoon.fill(1);
+  AC::seizaPos.fill(1);
   AC::onGDPR = AC::onDispConsentForm = true;
   AC::riddleSuji3 = "357";
   AC::floor = 2;

@@ -77,6 +77,25 @@ TEST_F(ZoomBoardTest, DiamondOrnamentTurnsIntoTheTriangleButtonOnce) {
   EXPECT_FALSE(CellOf(Item::SANKAKU_BUTTON)->frameShown());
 }
 
+// A cinema can start while the board is open and hide the whole bar: the cells must
+// still follow the change and the close, or they show what is no longer held.
+TEST_F(ZoomBoardTest, CellsFollowTheBoardWhileTheBarIsHidden) {
+  controller_->GetAgainItem(Item::DIA_OKIMONO);
+  CellOf(Item::DIA_OKIMONO)->OnTap();
+  CellOf(Item::DIA_OKIMONO)->OnTap();  // zoomed, frame on
+  OpenItemBoard(Item::DIA_OKIMONO, game::Const::ZoomItemType::ZOOM_ITEM);
+  controller_->SetActiveItemSlot(false);
+
+  TapPicture();
+  ASSERT_NE(CellOf(Item::SANKAKU_BUTTON), nullptr) << "the cell still holds the ornament";
+  EXPECT_EQ(CellOf(Item::SANKAKU_BUTTON)->m_ItemImage->m_Sprite.path, "Items/item14");
+  TapClose();
+  Seconds(0.4f);
+  controller_->SetActiveItemSlot(true);
+  EXPECT_EQ(ItemState(Item::SANKAKU_BUTTON), State::GET_ITEM);
+  EXPECT_FALSE(CellOf(Item::SANKAKU_BUTTON)->frameShown());
+}
+
 TEST_F(ZoomBoardTest, DiamondOrnamentOutsideTheBarChangesOnlyStatesAndBoard) {
   ItemState(Item::DIA_OKIMONO) = State::ZOOM_ITEM;
   auto* board = OpenItemBoard(Item::DIA_OKIMONO, game::Const::ZoomItemType::ZOOM_ITEM);

@@ -51,6 +51,7 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLineTheCommandAndWhatWasFound) {
       {"start\ntap /CanvasUI/Nope\n", "no object at /CanvasUI/Nope"},
       {"start\nexpect event 500 set\n", "no event 500"},
       {"start\nsend PanelWall OnScreenButton int x\n", "not a 32-bit integer"},
+      {"start\nsend ApplicationController FadeOut float 1e99\n", "not a finite number"},
       {"start\nexpect log no line will ever say this\n", "found: no line"},
       {"start\ndrag /CanvasUI/Nope 0.5\n", "missing or inactive"},
       {"start\ndrag /CanvasUI 1.5\n", "usage: drag"},

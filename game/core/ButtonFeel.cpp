@@ -1,4 +1,4 @@
-#include "game/ui/ButtonFeel.h"
+#include "game/core/ButtonFeel.h"
 
 #include "engine/Component.h"
 #include "engine/Object.h"

@@ -1,0 +1,13 @@
+#include "engine/Fields.h"
+#include "game/gimmicks/WheelLocks.h"
+
+namespace game {
+
+const eng::TypeInfo& UnitShikakeZukei2x2::StaticType() {
+  using S = UnitShikakeZukei2x2;
+  static const eng::TypeInfo t =
+      eng::MakeType<S>("UnitShikakeZukei2x2", {ENG_MSG(S, OnButton1), ENG_MSG(S, OnButton2), ENG_MSG(S, OnButton3), ENG_MSG(S, OnButton4)}, {ENG_FIELD(S, m_Ango), ENG_FIELD(S, m_ZukeiSprite)});
+  return t;
+}
+
+}  // namespace game
