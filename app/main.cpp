@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
 #include "engine/TypeInfo.h"
+#include "game/ContentCheck.h"
 #include "game/Game.h"
 #include "game/runner/ScriptRunner.h"
 
@@ -52,7 +53,7 @@ static int Run(int argc, char** argv) {
   if (checkContent) {
     game::RegisterGameTypes(eng::TypeRegistry::Global());
     eng::Resources res(contentDir);
-    const auto errors = res.ValidateAll();
+    const auto errors = game::CheckContent(res);
     for (const auto& e : errors) std::cerr << e.ToString() << "\n";
     std::cout << (errors.empty() ? "content ok\n" : "content has errors\n");
     return errors.empty() ? 0 : 1;

@@ -10,6 +10,7 @@
 #include "engine/SaveStore.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
+#include "game/ContentCheck.h"
 #include "game/LaunchOptions.h"
 #include "game/core/Register.h"
 
@@ -51,13 +52,14 @@ Game::~Game() {
   store_.reset();
 }
 
-bool Game::Boot() {
-  static std::set<std::filesystem::path> checked;
-  if (!checked.contains(resources_->root())) {
-    const auto errors = resources_->ValidateAll();
+bool Game::Boot(Checks checks) {
+  static std::set<std::pair<std::filesystem::path, Checks>> checked;
+  const auto key = std::make_pair(resources_->root(), checks);
+  if (!checked.contains(key)) {
+    const auto errors = checks == Checks::All ? CheckContent(*resources_) : resources_->ValidateAll();
     for (const auto& e : errors) eng::log::Error("content error: {}", e.ToString());
     if (!errors.empty()) return false;
-    checked.insert(resources_->root());
+    checked.insert(key);
   }
   world_->RequestScene("Scenes/loading");
   return true;

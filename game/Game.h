@@ -28,10 +28,15 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
+  /// How much of the content check runs at boot.
+  enum class Checks {
+    All,        ///< every file and every link between files (game::CheckContent)
+    FilesOnly,  ///< each file on its own; for robustness tests that break links on purpose
+  };
   /// Checks all content (once per process and folder), then asks for the loading
   /// scene. Returns false, with every content error logged, when content is broken:
   /// the game never runs half-configured.
-  bool Boot();
+  bool Boot(Checks checks = Checks::All);
   /// One frame of `dt` seconds (then EndFrame once the frame is drawn).
   void Step(float dt, double realDelta = -1);
   void EndFrame();

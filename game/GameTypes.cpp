@@ -5,6 +5,7 @@
 #include "game/gimmicks/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
+#include "game/room/Register.h"
 #include "game/ui/Register.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterCoreTypes(r);
   RegisterItemsTypes(r);
   RegisterNavigationTypes(r);
+  RegisterRoomTypes(r);
   RegisterUiTypes(r);
   RegisterGimmicksTypes(r);
 }

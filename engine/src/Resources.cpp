@@ -4,6 +4,8 @@
 #include <functional>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
@@ -512,7 +514,8 @@ bool Resources::LoadScene(World& world, std::string_view path) {
   return true;
 }
 
-std::vector<ContentError> Resources::ValidateAll() {
+std::vector<ContentError> Resources::ValidateAll(
+    const std::function<void(const std::string& file, const World& built)>& inspect) {
   std::vector<ContentError> errors;
   std::error_code ec;
   if (!std::filesystem::is_directory(root_, ec)) {
@@ -556,6 +559,7 @@ std::vector<ContentError> Resources::ValidateAll() {
     // lacks; a scene resolves everything against itself.
     if (!b.failed()) b.Resolve(/*relativeOnly=*/!scene);
     if (b.failed()) errors.push_back(b.error());
+    else if (inspect) inspect(rel, scratch);
   }
   return errors;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/UiInput.h"
@@ -97,6 +98,17 @@ const TypeInfo& Button::StaticType() {
   static const TypeInfo t = MakeType<Button>(
       "Button", {}, {ENG_FIELD(Button, m_Tag), ENG_FIELD(Button, m_Target), ENG_FIELD(Button, m_Message)});
   return t;
+}
+
+void Slider::ListLinks(ContentLinks& out) const {
+  out.SendToObject("m_OnChangeMessage", &object(), m_OnChangeMessage);
+}
+
+void Button::ListLinks(ContentLinks& out) const {
+  // OnTap prefers the target; a target path that is not resolved yet (an absolute
+  // path inside a template) is checked where the scene resolves it.
+  if (m_Target) out.SendToObject("m_Message", m_Target.get(), m_Message);
+  else if (!m_Tag.empty()) out.SendToTag("m_Message", m_Tag, m_Message);
 }
 
 void Button::OnTap() {

@@ -278,6 +278,7 @@ const eng::TypeInfo& ApplicationController::StaticType() {
           ENG_MSG(AC, SaveItemInfoProc),
           ENG_MSG(AC, SaveItemTBLProc),
           ENG_MSG(AC, SaveSeizaPos),
+          ENG_MSG(AC, ClearEventInfoProc),
           ENG_MSG(AC, SetRiddleMoon),
           ENG_MSG(AC, SetRiddleSuji3),
           ENG_MSG(AC, SetInitSeizaPos),
@@ -451,6 +452,16 @@ void ApplicationController::SaveEventInfoProc(int _eventNo1, int _eventNo2) {
   if (a && b) return;
   a = true;
   b = true;
+  store().SetString(Key::EventInfo, EncodeFlags(eventInfo));
+  store().Flush();
+}
+
+void ApplicationController::ClearEventInfoProc(int _eventNo) {
+  if (!EventInRange(_eventNo)) {
+    eng::log::Error("ClearEventInfoProc: no event {}", _eventNo);
+    return;
+  }
+  eventInfo[static_cast<std::size_t>(_eventNo)] = false;
   store().SetString(Key::EventInfo, EncodeFlags(eventInfo));
   store().Flush();
 }

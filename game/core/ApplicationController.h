@@ -162,6 +162,9 @@ class ApplicationController : public eng::Component {
   void SaveItemTBLProc(int index);
   /// Writes seizaPos under "SeizaPos".
   void SaveSeizaPos();
+  /// Clears event flag `_eventNo` (0..99) and writes "EventInfo": only a constellation
+  /// block taken out of its right place clears a flag. Out of range: logged, ignored.
+  void ClearEventInfoProc(int _eventNo);
   /// Draws four different numbers 0..6 into riddleMoon and writes "RiddleMoon".
   void SetRiddleMoon();
   /// Draws one of the five three-digit answers into riddleSuji3 and writes "RiddleSuji3".

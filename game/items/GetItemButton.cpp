@@ -1,5 +1,6 @@
 #include "game/items/GetItemButton.h"
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -40,6 +41,11 @@ void GetItemButton::OnGetItemButton() {
     const int screen = m_MoveScreenNo;
     Invoke(m_MoveScreenDelayTime, [this, screen] { SendTag("PanelWall", "OnScreenButton", eng::Arg(screen)); });
   }
+}
+
+void GetItemButton::ListLinks(eng::ContentLinks& out) const {
+  if (m_OnSendMessage) out.SendToTag("m_SendMessage", m_SendMessageTag, m_SendMessage);
+  if (m_OnMoveScreen) out.Names("m_MoveScreenNo", "screen", m_MoveScreenNo);
 }
 
 }  // namespace game

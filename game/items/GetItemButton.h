@@ -12,6 +12,8 @@ namespace game {
 class GetItemButton : public eng::Component {
   ENG_COMPONENT(GetItemButton, eng::Component)
  public:
+  /// Its screen numbers and configured sends, for the content check.
+  void ListLinks(eng::ContentLinks& out) const override;
   /// Item given.
   int m_ItemNo = 0;
   /// Record event m_EventNo when the item is taken.

@@ -1,5 +1,6 @@
 #include "game/items/SetItemButton.h"
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "game/items/ChangeItemInfo.h"
 #include "game/core/GameHelpers.h"
@@ -39,6 +40,10 @@ void SetItemButton::OnSetItemButton() {
       SendTag("PanelWall", "OnScreenButton", eng::Arg(screen));
     }
   }
+}
+
+void SetItemButton::ListLinks(eng::ContentLinks& out) const {
+  if (m_OnMoveScreen) out.Names("m_MoveScreenNo", "screen", m_MoveScreenNo);
 }
 
 }  // namespace game

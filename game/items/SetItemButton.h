@@ -13,6 +13,8 @@ namespace game {
 class SetItemButton : public eng::Component {
   ENG_COMPONENT(SetItemButton, eng::Component)
  public:
+  /// Its screen numbers and configured sends, for the content check.
+  void ListLinks(eng::ContentLinks& out) const override;
   /// Item that must be selected.
   int m_ItemNo = 0;
   /// Event that records the placement; 0 disables the area.

@@ -1,5 +1,6 @@
 #include "game/items/UseItemButton.h"
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "game/core/GameHelpers.h"
 
@@ -31,6 +32,11 @@ void UseItemButton::OnUseItemButton() {
     const int screen = m_MoveScreenNo;
     Invoke(m_MoveScreenDelayTime, [this, screen] { SendTag("PanelWall", "OnScreenButton", eng::Arg(screen)); });
   }
+}
+
+void UseItemButton::ListLinks(eng::ContentLinks& out) const {
+  if (m_OnSendMessage) out.SendToTag("m_SendMessage", m_SendMessageTag, m_SendMessage);
+  if (m_OnMoveScreen) out.Names("m_MoveScreenNo", "screen", m_MoveScreenNo);
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ namespace game {
 class UseItemButton : public eng::Component {
   ENG_COMPONENT(UseItemButton, eng::Component)
  public:
+  /// Its screen numbers and configured sends, for the content check.
+  void ListLinks(eng::ContentLinks& out) const override;
   /// Item that must be selected.
   int m_ItemNo = 0;
   /// The item is used up ("DeleteItem"); off leaves it selected, so the area fires again.

@@ -1,5 +1,6 @@
 #include "game/items/UseKeyButton.h"
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "game/core/GameHelpers.h"
 
@@ -25,6 +26,10 @@ void UseKeyButton::OnUseKeyButton() {
   SendTag("ItemController", "DeleteItem", eng::Arg(m_ItemKeyNo));
   SendTag("UIController", "StartCinema");
   SendTag("PanelWall", "OnScreenButton", eng::Arg(m_UnlockScreenNo));
+}
+
+void UseKeyButton::ListLinks(eng::ContentLinks& out) const {
+  out.Names("m_UnlockScreenNo", "screen", m_UnlockScreenNo);
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@ namespace game {
 class UseKeyButton : public eng::Component {
   ENG_COMPONENT(UseKeyButton, eng::Component)
  public:
+  /// Its screen numbers and configured sends, for the content check.
+  void ListLinks(eng::ContentLinks& out) const override;
   /// Key item that must be selected.
   int m_ItemKeyNo = 0;
   /// Event recorded on unlocking.

@@ -1,5 +1,6 @@
 #include "game/navigation/BackButton.h"
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Ui.h"
@@ -36,5 +37,10 @@ void BackButton::SetImagesEnabled(bool on) {
 void BackButton::HideButton() { SetImagesEnabled(false); }
 
 void BackButton::UnHideButton() { SetImagesEnabled(true); }
+
+void BackButton::ListLinks(eng::ContentLinks& out) const {
+  out.Names("m_ScreenNo", "screen", m_ScreenNo);
+  if (m_UseEvent) out.Names("m_EventScreenNo", "screen", m_EventScreenNo);
+}
 
 }  // namespace game

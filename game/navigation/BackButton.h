@@ -15,6 +15,8 @@ namespace game {
 class BackButton : public eng::Component {
   ENG_COMPONENT(BackButton, eng::Component)
  public:
+  /// Its screen numbers and configured sends, for the content check.
+  void ListLinks(eng::ContentLinks& out) const override;
   /// Target screen; 0 = none.
   int m_ScreenNo = 0;
   /// Use m_EventScreenNo once event m_EventNo (0..99) is set.

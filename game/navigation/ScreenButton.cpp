@@ -1,5 +1,6 @@
 #include "game/navigation/ScreenButton.h"
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -88,6 +89,15 @@ void ScreenButton::OnScreenButton() {
   if (m_OnSendMessage) SendTag(m_SendTag, m_SendMessage);
   // Chosen after the message, so a receiver that sets an event already counts.
   SendTag("PanelWall", "OnScreenButton", TargetScreen());
+}
+
+void ScreenButton::ListLinks(eng::ContentLinks& out) const {
+  out.Names("m_ScreenNo", "screen", m_ScreenNo);
+  if (m_OnChangeScreenForEvent) out.Names("m_ChangeScreenNo", "screen", m_ChangeScreenNo);
+  if (m_OnChangeScreenForEvent2) out.Names("m_ChangeScreenNo2", "screen", m_ChangeScreenNo2);
+  if (m_OnChangeScreenForEvent3) out.Names("m_ChangeScreenNo3", "screen", m_ChangeScreenNo3);
+  if (m_OnChangeScreenForItem) out.Names("m_UseItemScreenNo", "screen", m_UseItemScreenNo);
+  if (m_OnSendMessage) out.SendToTag("m_SendMessage", m_SendTag, m_SendMessage);
 }
 
 }  // namespace game

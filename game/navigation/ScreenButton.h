@@ -15,6 +15,8 @@ namespace game {
 class ScreenButton : public eng::Component {
   ENG_COMPONENT(ScreenButton, eng::Component)
  public:
+  /// Its screen numbers and configured sends, for the content check.
+  void ListLinks(eng::ContentLinks& out) const override;
   /// Default target screen.
   int m_ScreenNo = 0;
   /// Target m_ChangeScreenNo once event m_ChangeScreenEventNo is set.

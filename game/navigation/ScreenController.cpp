@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -171,6 +172,23 @@ void ScreenController::MoveEndKyotsuProc() {
   } else {
     SendTag("PanelWall", "DispMoveButton");
   }
+}
+
+void ScreenController::ListLinks(eng::ContentLinks& out) const {
+  out.Names("m_LeftScreenNo", "screen", m_LeftScreenNo);
+  out.Names("m_RightScreenNo", "screen", m_RightScreenNo);
+  out.Names("m_BackScreenNo", "screen", m_BackScreenNo);
+  if (m_OnEventBack) out.Names("m_EventBackScreenNo", "screen", m_EventBackScreenNo);
+  if (m_OnMoveEndChangeScreen) out.Names("m_OnMoveEndChangeScreenNo", "screen", m_OnMoveEndChangeScreenNo);
+  if (m_OnSwitchScreen) out.Names("m_OnSwitchScreenNo", "screen", m_OnSwitchScreenNo);
+  if (m_OnSwitchScreenBeforeEvent) out.Names("m_OnSwitchBeforeEventScreenNo", "screen", m_OnSwitchBeforeEventScreenNo);
+  for (int no : m_IgnoreMoveCameraScreen) out.Names("m_IgnoreMoveCameraScreen", "screen", no);
+  if (m_OnBackSendMessage) out.SendToTag("m_BackSendMessage", m_BackSendTag, m_BackSendMessage);
+  if (m_OnMoveStartSendMessageObj)
+    out.SendToTag("m_OnMoveStartSendMessage", m_OnMoveStartSendTag, m_OnMoveStartSendMessage);
+  if (m_OnMoveEndSendMessageObj) out.SendToTag("m_OnMoveEndSendMessage", m_OnMoveEndSendTag, m_OnMoveEndSendMessage);
+  if (m_OnMoveEndSendMessageObj2)
+    out.SendToTag("m_OnMoveEndSendMessage2", m_OnMoveEndSendTag2, m_OnMoveEndSendMessage2);
 }
 
 }  // namespace game

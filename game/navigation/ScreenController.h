@@ -20,6 +20,8 @@ namespace game {
 class ScreenController : public eng::Component {
   ENG_COMPONENT(ScreenController, eng::Component)
  public:
+  /// Its screen numbers and configured sends, for the content check.
+  void ListLinks(eng::ContentLinks& out) const override;
   // --- scene settings (per screen template) --------------------------------------
   /// Arrow targets, 0 = no arrow.
   int m_LeftScreenNo = 0;

@@ -1,5 +1,6 @@
 #include "game/navigation/SendMessageButton.h"
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "game/core/GameHelpers.h"
 
@@ -26,6 +27,10 @@ void SendMessageButton::OnSendMessageButton() {
   } else {
     m_OnButton = false;
   }
+}
+
+void SendMessageButton::ListLinks(eng::ContentLinks& out) const {
+  out.SendToTag("m_SendMessage", m_SendTag, m_SendMessage);
 }
 
 }  // namespace game

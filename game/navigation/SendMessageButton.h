@@ -12,6 +12,8 @@ namespace game {
 class SendMessageButton : public eng::Component {
   ENG_COMPONENT(SendMessageButton, eng::Component)
  public:
+  /// Its screen numbers and configured sends, for the content check.
+  void ListLinks(eng::ContentLinks& out) const override;
   std::string m_SendTag;
   std::string m_SendMessage;
   /// Seconds before the button takes the next tap; 0 or less: at once.

@@ -25,22 +25,41 @@ void ReadFloat(const nlohmann::json& row, const char* key, float& out, int scree
   out = it->get<float>();
 }
 
-}  // namespace
-
-ScreenCameraInfo SetCameraPos::ScreenPos(eng::Resources& resources, int _screenNo) {
-  ScreenCameraInfo info;
-  const nlohmann::json* table = resources.Json(kTablePath);
-  if (!table) return info;  // Json() has logged it
+// The rows of the first sheet, or null (logged) when the table has none.
+const nlohmann::json* Rows(eng::Resources& resources) {
+  const nlohmann::json* table = resources.Json(SetCameraPos::kTablePath);
+  if (!table) return nullptr;  // Json() has logged it
   auto sheets = table->find("sheets");
   if (sheets == table->end() || !sheets->is_array() || sheets->empty() || !(*sheets)[0].is_object()) {
-    eng::log::Warn("{}: no sheet", kTablePath);
-    return info;
+    eng::log::Warn("{}: no sheet", SetCameraPos::kTablePath);
+    return nullptr;
   }
   auto list = (*sheets)[0].find("list");
   if (list == (*sheets)[0].end() || !list->is_array()) {
-    eng::log::Warn("{}: first sheet has no list", kTablePath);
-    return info;
+    eng::log::Warn("{}: first sheet has no list", SetCameraPos::kTablePath);
+    return nullptr;
   }
+  return &*list;
+}
+
+}  // namespace
+
+std::vector<int> SetCameraPos::TableScreens(eng::Resources& resources) {
+  std::vector<int> out;
+  const nlohmann::json* list = Rows(resources);
+  if (!list) return out;
+  for (const auto& row : *list) {
+    if (!row.is_object()) continue;
+    auto s = row.find("screen");
+    if (s != row.end() && s->is_number_integer()) out.push_back(s->get<int>());
+  }
+  return out;
+}
+
+ScreenCameraInfo SetCameraPos::ScreenPos(eng::Resources& resources, int _screenNo) {
+  ScreenCameraInfo info;
+  const nlohmann::json* list = Rows(resources);
+  if (!list) return info;
   for (const auto& row : *list) {
     if (!row.is_object()) continue;
     auto s = row.find("screen");

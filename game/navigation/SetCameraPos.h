@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "game/navigation/ScreenCameraInfo.h"
 
@@ -26,6 +27,8 @@ class SetCameraPos {
   /// a row field of the wrong kind is logged and keeps its default.
   static ScreenCameraInfo ScreenPos(eng::Resources& resources, int _screenNo);
   static ScreenCameraInfo ScreenPos(const eng::World& world, int _screenNo);
+  /// The screen numbers that have a row, in table order (none without a table).
+  static std::vector<int> TableScreens(eng::Resources& resources);
 
   /// The field of view for the current aspect class: camera12FOV on 1:2, else
   /// camera919FOV on 9:19.5, else cameraFOV.

@@ -12,6 +12,7 @@ namespace eng {
 
 class Object;
 class World;
+struct ContentLinks;
 
 /// Behaviour attached to an object. Lifecycle: created with every setting already
 /// set (OnCreate), enabled/disabled whenever the object becomes active/inactive in
@@ -63,6 +64,11 @@ class Component {
     int screenH = 0;
   };
   virtual void OnDrag(const Pointer& /*pointer*/) {}
+
+  /// Lists the sends and the numbers this component's settings configure, so the
+  /// content check can test them against the receivers' message tables and the
+  /// content that exists. Called on built, unwoken trees. Default: none.
+  virtual void ListLinks(ContentLinks& /*out*/) const {}
 
   // Lifecycle hooks, called by the engine.
   virtual void OnCreate() {}

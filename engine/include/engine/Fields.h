@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -33,105 +33,78 @@ class FieldContext {
 template <typename E>
 struct EnumNames;
 
-/// Reads one JSON value into a field of type T. Returns false and fills `error`
-/// on a wrong kind of value. Specialised below for every supported kind.
-template <typename T, typename = void>
-struct FieldCodec;
+/// Readers of one content value into a field of each supported kind. Each returns
+/// false and fills `err` on a wrong kind of value. They live in Fields.cpp so that
+/// only the few files that walk JSON themselves pay for the JSON library's header.
+bool ReadField(const nlohmann::json& v, FieldContext& ctx, bool& out, std::string& err);
+/// A 32-bit integer; a fraction or a value beyond the 32-bit range is an error.
+bool ReadField(const nlohmann::json& v, FieldContext& ctx, int& out, std::string& err);
+/// Any JSON number.
+bool ReadField(const nlohmann::json& v, FieldContext& ctx, float& out, std::string& err);
+bool ReadField(const nlohmann::json& v, FieldContext& ctx, std::string& out, std::string& err);
+/// [x, y].
+bool ReadField(const nlohmann::json& v, FieldContext& ctx, Vec2& out, std::string& err);
+/// [x, y, z].
+bool ReadField(const nlohmann::json& v, FieldContext& ctx, Vec3& out, std::string& err);
+/// 8-bit colour: [r, g, b] or [r, g, b, a] with 0..255 channels, or "#RRGGBB" / "#RRGGBBAA".
+bool ReadField(const nlohmann::json& v, FieldContext& ctx, Color32& out, std::string& err);
+/// Linear colour, written in content the same way as Color32.
+bool ReadField(const nlohmann::json& v, FieldContext& ctx, Color& out, std::string& err);
+/// An object path (null leaves the reference empty); resolved once the tree exists.
+bool ReadField(const nlohmann::json& v, FieldContext& ctx, ObjectRef& out, std::string& err);
 
-template <>
-struct FieldCodec<bool> {
-  static bool Read(const nlohmann::json& v, FieldContext&, bool& out, std::string& err) {
-    if (!v.is_boolean()) return err = "expected true or false", false;
-    out = v.get<bool>();
-    return true;
-  }
-};
-template <>
-struct FieldCodec<int> {
-  static bool Read(const nlohmann::json& v, FieldContext&, int& out, std::string& err) {
-    if (!v.is_number_integer()) return err = "expected an integer", false;
-    const auto x = v.get<std::int64_t>();
-    if (x < INT32_MIN || x > INT32_MAX) return err = "integer out of range", false;
-    out = static_cast<int>(x);
-    return true;
-  }
-};
-template <>
-struct FieldCodec<float> {
-  static bool Read(const nlohmann::json& v, FieldContext&, float& out, std::string& err) {
-    if (!v.is_number()) return err = "expected a number", false;
-    out = v.get<float>();
-    return true;
-  }
-};
-template <>
-struct FieldCodec<std::string> {
-  static bool Read(const nlohmann::json& v, FieldContext&, std::string& out, std::string& err) {
-    if (!v.is_string()) return err = "expected a string", false;
-    out = v.get<std::string>();
-    return true;
+namespace detail {
+/// An object path for a component reference of `type`; null leaves it empty.
+bool ReadComponentPath(const nlohmann::json& v, FieldContext& ctx, ComponentRefBase& out, const TypeInfo& type,
+                       std::string& err);
+/// A resource path of `kind` that must exist; "" empties `out`, null leaves it unchanged.
+bool ReadResourcePath(const nlohmann::json& v, FieldContext& ctx, ResourceKind kind, std::string& out,
+                      std::string& err);
+/// Exactly `n` numbers into out[0..n).
+bool ReadFloats(const nlohmann::json& v, float* out, int n, std::string& err);
+template <int N>
+bool ReadFloats(const nlohmann::json& v, float* out, std::string& err) {
+  return ReadFloats(v, out, N, err);
+}
+/// The member name of an enum value, as a string.
+bool ReadMemberName(const nlohmann::json& v, std::string& out, std::string& err);
+/// A list: `resize` sizes it to the element count before any element is read (element
+/// references register their address, so the storage must not move afterwards), then
+/// `readAt` reads element i. Errors name the element.
+bool ReadList(const nlohmann::json& v, FieldContext& ctx, void* list, void (*resize)(void* list, std::size_t n),
+              bool (*readAt)(const nlohmann::json& e, FieldContext& ctx, void* list, std::size_t i, std::string& err),
+              std::string& err);
+}  // namespace detail
+
+/// Reads one JSON value into a field of type T. The primary template takes the
+/// ReadField overloads above; specialise it (in a .cpp that includes the JSON
+/// header) for a kind of your own.
+template <typename T, typename = void>
+struct FieldCodec {
+  static bool Read(const nlohmann::json& v, FieldContext& ctx, T& out, std::string& err) {
+    return ReadField(v, ctx, out, err);
   }
 };
 template <typename T>
 struct FieldCodec<std::vector<T>> {
   static bool Read(const nlohmann::json& v, FieldContext& ctx, std::vector<T>& out, std::string& err) {
-    if (!v.is_array()) return err = "expected a list", false;
-    // Element references register their address for later resolution, so the
-    // vector must not reallocate after the first element is read.
-    out.clear();
-    out.resize(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      if (!FieldCodec<T>::Read(v[i], ctx, out[i], err)) {
-        err = "element " + std::to_string(i) + ": " + err;
-        return false;
-      }
-    }
-    return true;
-  }
-};
-namespace detail {
-template <int N>
-bool ReadFloats(const nlohmann::json& v, float* out, std::string& err) {
-  if (!v.is_array() || v.size() != N) return err = "expected a list of " + std::to_string(N) + " numbers", false;
-  for (int i = 0; i < N; ++i) {
-    if (!v[static_cast<std::size_t>(i)].is_number()) return err = "expected numbers", false;
-    out[i] = v[static_cast<std::size_t>(i)].get<float>();
-  }
-  return true;
-}
-}  // namespace detail
-template <>
-struct FieldCodec<Vec2> {
-  static bool Read(const nlohmann::json& v, FieldContext&, Vec2& out, std::string& err) {
-    return detail::ReadFloats<2>(v, &out.x, err);
-  }
-};
-template <>
-struct FieldCodec<Vec3> {
-  static bool Read(const nlohmann::json& v, FieldContext&, Vec3& out, std::string& err) {
-    return detail::ReadFloats<3>(v, &out.x, err);
-  }
-};
-/// 8-bit colour: [r, g, b] or [r, g, b, a] with 0..255 channels, or "#RRGGBB" / "#RRGGBBAA".
-template <>
-struct FieldCodec<Color32> {
-  static bool Read(const nlohmann::json& v, FieldContext&, Color32& out, std::string& err);
-};
-/// Linear colour, written in content the same way as Color32.
-template <>
-struct FieldCodec<Color> {
-  static bool Read(const nlohmann::json& v, FieldContext& ctx, Color& out, std::string& err) {
-    Color32 c;
-    if (!FieldCodec<Color32>::Read(v, ctx, c, err)) return false;
-    out = c.ToColor();
-    return true;
+    return detail::ReadList(
+        v, ctx, &out, [](void* list, std::size_t n) {
+          auto& l = *static_cast<std::vector<T>*>(list);
+          l.clear();
+          l.resize(n);
+        },
+        [](const nlohmann::json& e, FieldContext& c, void* list, std::size_t i, std::string& er) {
+          return FieldCodec<T>::Read(e, c, (*static_cast<std::vector<T>*>(list))[i], er);
+        },
+        err);
   }
 };
 template <typename E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static bool Read(const nlohmann::json& v, FieldContext&, E& out, std::string& err) {
-    if (!v.is_string()) return err = "expected a member name", false;
-    const auto name = v.get<std::string>();
+    std::string name;
+    if (!detail::ReadMemberName(v, name, err)) return false;
     for (const auto& [n, value] : EnumNames<E>::items) {
       if (name == n) {
         out = value;
@@ -142,33 +115,16 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     return false;
   }
 };
-template <>
-struct FieldCodec<ObjectRef> {
-  static bool Read(const nlohmann::json& v, FieldContext& ctx, ObjectRef& out, std::string& err) {
-    if (v.is_null()) return true;
-    if (!v.is_string()) return err = "expected an object path", false;
-    ctx.DeferObject(out, v.get<std::string>());
-    return true;
-  }
-};
 template <typename C>
 struct FieldCodec<ComponentRef<C>> {
   static bool Read(const nlohmann::json& v, FieldContext& ctx, ComponentRef<C>& out, std::string& err) {
-    if (v.is_null()) return true;
-    if (!v.is_string()) return err = "expected an object path", false;
-    ctx.DeferComponent(out, v.get<std::string>(), C::StaticType());
-    return true;
+    return detail::ReadComponentPath(v, ctx, out, C::StaticType(), err);
   }
 };
 template <ResourceKind K>
 struct FieldCodec<ResourceRef<K>> {
   static bool Read(const nlohmann::json& v, FieldContext& ctx, ResourceRef<K>& out, std::string& err) {
-    if (v.is_null()) return true;
-    if (!v.is_string()) return err = "expected a resource path", false;
-    auto path = v.get<std::string>();
-    if (!path.empty() && !ctx.ResourceExists(K, path)) return err = "no resource at \"" + path + "\"", false;
-    out.path = std::move(path);
-    return true;
+    return detail::ReadResourcePath(v, ctx, K, out.path, err);
   }
 };
 

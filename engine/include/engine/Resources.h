@@ -1,13 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Ref.h"
 
@@ -73,8 +74,11 @@ class Resources {
   /// The error of the last failed Instantiate or LoadScene.
   const ContentError& lastError() const { return lastError_; }
   /// Builds every template below the root into a scratch world without waking it and
-  /// returns every error found (used at start-up and by the content check).
-  std::vector<ContentError> ValidateAll();
+  /// returns every error found (used at start-up and by the content check). When
+  /// given, `inspect` sees each file that built cleanly (its resource path, and the
+  /// scratch world holding its tree) before the world goes: checks across files.
+  std::vector<ContentError> ValidateAll(
+      const std::function<void(const std::string& file, const World& built)>& inspect = {});
 
  private:
   std::filesystem::path root_;

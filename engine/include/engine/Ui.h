@@ -81,6 +81,7 @@ class Slider : public Component {
   float m_MaxValue = 1;
   std::string m_OnChangeMessage;
   bool ReceivesTaps() const override { return true; }
+  void ListLinks(ContentLinks& out) const override;
   /// Sets the value from a point inside the slider, 0..1 across its width.
   void SetFromFraction(float f);
   void OnDrag(const Pointer& pointer) override;
@@ -96,6 +97,7 @@ class Button : public Component {
   std::string m_Message;
   bool ReceivesTaps() const override { return true; }
   void OnTap() override;
+  void ListLinks(ContentLinks& out) const override;
 };
 
 }  // namespace eng

@@ -82,7 +82,9 @@ TEST_P(MonkeyTest, HostileSettingsNeverCrashThePlay) {
   {
     game::Game g(dir / "content", dir / "save", platform, audio);
     testsupport::LogCapture errors(eng::log::Level::Error);
-    ASSERT_TRUE(g.Boot()) << (errors.lines().empty() ? "" : errors.lines().front());
+    // Hostile screen numbers break links between files, which the full check would
+    // refuse; here they must reach the running game and be survived.
+    ASSERT_TRUE(g.Boot(game::Game::Checks::FilesOnly)) << (errors.lines().empty() ? "" : errors.lines().front());
     auto frames = [&](int n) {
       for (int i = 0; i < n; ++i) {
         g.Step(1.f / 60.f);

@@ -1,6 +1,11 @@
 // The debug tools: the overlay's numbers, the tap-area tint and the debug buttons.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/Object.h"
 #include "engine/Ui.h"
@@ -86,6 +91,45 @@ TEST(UiDebugTint, NewTapAreasFollowTheSwitchAtCreationOnly) {
   uitest::LogLines log;
   w.world->CreateObject("NoImage")->AddComponent<game::DebugColorForButton>();
   EXPECT_TRUE(log.Contains("no Image to tint"));
+}
+
+// Every invisible tap area of a screen must show under the tint: screen buttons tint
+// themselves, every other one needs a DebugColorForButton beside its image.
+void CheckTintedTapAreas(const nlohmann::json& obj, const std::string& where) {
+  if (!obj.is_object()) return;
+  bool invisibleArea = false;
+  bool screenButton = false;
+  bool tinted = false;
+  if (auto c = obj.find("components"); c != obj.end() && c->is_array()) {
+    for (const auto& comp : *c) {
+      const std::string type = comp.value("type", "");
+      if (type == "Image" && comp.value("m_RaycastTarget", false) && !comp.contains("m_Sprite")) {
+        const auto color = comp.find("m_Color");
+        invisibleArea = color != comp.end() && color->is_array() && color->size() == 4 && (*color)[3] == 0;
+      }
+      screenButton |= type == "ScreenButton";
+      tinted |= type == "DebugColorForButton";
+    }
+  }
+  const std::string path = where + "/" + obj.value("name", "?");
+  if (invisibleArea && !screenButton)
+    EXPECT_TRUE(tinted) << path << " is an invisible tap area without {\"type\": \"DebugColorForButton\"}";
+  if (auto k = obj.find("children"); k != obj.end() && k->is_array())
+    for (const auto& child : *k) CheckTintedTapAreas(child, path);
+}
+
+TEST(UiDebugTint, EveryInvisibleTapAreaOfAScreenCanBeTinted) {
+  namespace fs = std::filesystem;
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(fs::path(OBS_CONTENT_DIR) / "Screen")) {
+    if (e.path().extension() != ".json") continue;
+    std::ifstream in(e.path());
+    const auto j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    ASSERT_FALSE(j.is_discarded()) << e.path();
+    CheckTintedTapAreas(j, e.path().filename().string());
+    ++files;
+  }
+  EXPECT_GT(files, 0);
 }
 
 TEST(UiDebugTint, SwitchButtonTogglesAndTellsEveryScreenButton) {
