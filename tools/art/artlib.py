@@ -45,6 +45,9 @@ def _to_blender(m_game):
 
 def reset_scene():
     bpy.ops.wm.read_factory_settings(use_empty=True)
+    _objects.clear()
+    _meshes.clear()
+    _materials.clear()
     for c in (bpy.data.meshes, bpy.data.materials, bpy.data.images, bpy.data.objects):
         for x in list(c):
             c.remove(x)

@@ -184,3 +184,28 @@ def sky_window(size=256, seed=29):
     y = np.linspace(0, 1, size)[:, None, None]
     img += np.clip(y - 0.6, 0, 1) * np.array([0.25, 0.18, 0.3])
     return np.clip(img, 0, 1)
+
+
+def moon_phase(size=128, phase=0, phases=7, seed=61):
+    """A moon face on a dark disc: phase 0 is the new moon, phases-1 the full moon,
+    waxing from the right in between. Outside the disc is the brass of the plate."""
+    yy, xx = (np.mgrid[0:size, 0:size] + 0.5) / size * 2 - 1
+    r = np.sqrt(xx**2 + yy**2)
+    n = fbm(size, seed, 4, 4)
+    lit = np.zeros((size, size), bool)
+    f = phase / (phases - 1)  # 0 new .. 1 full
+    inside = r < 0.8
+    xr = xx / 0.8
+    yr = yy / 0.8
+    half = np.sqrt(np.clip(1 - yr**2, 0, 1))
+    # terminator: x = (1 - 2f) * half; lit to its right
+    lit = inside & (xr > (1 - 2 * f) * half)
+    img = np.zeros((size, size, 3))
+    img[:] = np.array([196, 156, 76]) / 255.0 * (0.85 + 0.2 * n[:, :, None])
+    dark = np.array([26, 30, 58]) / 255.0
+    face = np.array([246, 236, 200]) / 255.0 * (0.85 + 0.2 * n[:, :, None])
+    img[inside] = dark
+    img[lit] = face[lit]
+    rim = (r > 0.8) & (r < 0.86)
+    img[rim] = np.array([120, 86, 40]) / 255.0
+    return np.clip(img, 0, 1)
