@@ -8,9 +8,11 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
+#include "engine/SimulatedAds.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
 #include "game/ContentCheck.h"
+#include "game/ContentRules.h"
 #include "game/LaunchOptions.h"
 #include "game/core/Register.h"
 
@@ -34,6 +36,7 @@ Game::Game(std::filesystem::path contentDir, std::filesystem::path saveDir, eng:
   // A new game process: every process-wide field starts from its start value.
   ResetProcessState();
   resources_ = std::make_unique<eng::Resources>(std::move(contentDir));
+  resources_->SetRequirements(GameContentRequirements());
   store_ = eng::SaveStore::Open(saveDir);
   world_ = std::make_unique<eng::World>(resources_.get());
   world_->platform = &platform;
@@ -47,9 +50,16 @@ Game::Game(std::filesystem::path contentDir, std::filesystem::path saveDir, eng:
 }
 
 Game::~Game() {
+  if (ads_) ads_->Shutdown();
   // The world goes first: its components may still write to the store while dying.
   world_.reset();
   store_.reset();
+}
+
+void Game::UseAds(eng::SimulatedAds* ads) {
+  ads_ = ads;
+  world_->adNetwork = ads;
+  world_->consent = ads;
 }
 
 bool Game::Boot(Checks checks) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -55,9 +56,11 @@ std::vector<std::uint8_t> Encode(const Picture& picture) {
   return out;
 }
 
-std::optional<Picture> Decode(std::span<const std::uint8_t> bytes, std::string_view what) {
+namespace {
+
+std::optional<Picture> DecodeQuiet(std::span<const std::uint8_t> bytes, std::string& why) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
-    log::Warn("{}: not a PNG file", what);
+    why = "not a PNG file";
     return std::nullopt;
   }
   png_image image;
@@ -65,13 +68,14 @@ std::optional<Picture> Decode(std::span<const std::uint8_t> bytes, std::string_v
   image.version = PNG_IMAGE_VERSION;
   // Only the header is read here: the size check below comes before any pixel buffer.
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    log::Warn("{}: unreadable PNG: {}", what, Message(image));
+    why = "unreadable PNG: " + std::string(Message(image));
     png_image_free(&image);
     return std::nullopt;
   }
   if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(kMaxSide) ||
       image.height > static_cast<png_uint_32>(kMaxSide)) {
-    log::Warn("{}: PNG of {}x{} pixels is larger than {} a side; ignored", what, image.width, image.height, kMaxSide);
+    why = "PNG of " + std::to_string(image.width) + "x" + std::to_string(image.height) + " pixels is larger than " +
+          std::to_string(kMaxSide) + " a side";
     png_image_free(&image);
     return std::nullopt;
   }
@@ -84,13 +88,24 @@ std::optional<Picture> Decode(std::span<const std::uint8_t> bytes, std::string_v
   pic.channels = alpha ? 4 : 3;
   pic.pixels.resize(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, pic.pixels.data(), 0, nullptr)) {
-    log::Warn("{}: broken PNG: {}", what, Message(image));
+    why = "broken PNG: " + std::string(Message(image));
     png_image_free(&image);
     return std::nullopt;
   }
   png_image_free(&image);
   return pic;
 }
+
+}  // namespace
+
+std::optional<Picture> Decode(std::span<const std::uint8_t> bytes, std::string_view what) {
+  std::string why;
+  auto pic = DecodeQuiet(bytes, why);
+  if (!pic) log::Warn("{}: {}", what, why);
+  return pic;
+}
+
+bool Validate(std::span<const std::uint8_t> bytes, std::string& why) { return DecodeQuiet(bytes, why).has_value(); }
 
 std::optional<Picture> LoadFile(const std::filesystem::path& file) {
   std::error_code ec;

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Model.h"
 #include "engine/Object.h"
+#include "engine/Png.h"
 #include "engine/Scene3D.h"
 #include "engine/World.h"
 
@@ -52,22 +55,93 @@ std::filesystem::path Resources::FileOf(ResourceKind kind, std::string_view path
 
 bool Resources::Exists(ResourceKind kind, std::string_view path) const { return !FileOf(kind, path).empty(); }
 
+namespace {
+
+// Reads nothing; keeps where the text stops being JSON.
+struct SyntaxErrorOnly : nlohmann::json_sax<nlohmann::json> {
+  using json = nlohmann::json;
+  std::string message;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(json::number_integer_t) override { return true; }
+  bool number_unsigned(json::number_unsigned_t) override { return true; }
+  bool number_float(json::number_float_t, const json::string_t&) override { return true; }
+  bool string(json::string_t&) override { return true; }
+  bool binary(json::binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(json::string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const json::exception& ex) override {
+    // "[json.exception.parse_error.101] parse error at line 3, column 7: ..." without the id.
+    message = ex.what();
+    if (const auto close = message.find("] "); message.starts_with("[json.") && close != std::string::npos)
+      message.erase(0, close + 2);
+    return false;
+  }
+};
+
+// JSON with comments; null with `error` set for a syntax error (with its line and
+// column) or a key written twice in one object, which would otherwise silently
+// keep only one of the two values.
+std::optional<nlohmann::json> ParseContentJson(const std::string& text, std::string& error) {
+  using Event = nlohmann::json::parse_event_t;
+  std::vector<std::set<std::string, std::less<>>> open;
+  std::string duplicate;
+  auto watch = [&](int, Event event, nlohmann::json& parsed) {
+    if (event == Event::object_start) {
+      open.emplace_back();
+    } else if (event == Event::object_end) {
+      if (!open.empty()) open.pop_back();
+    } else if (event == Event::key && !open.empty() && parsed.is_string()) {
+      if (!open.back().insert(parsed.get<std::string>()).second && duplicate.empty())
+        duplicate = parsed.get<std::string>();
+    }
+    return true;
+  };
+  auto parsed = nlohmann::json::parse(text, watch, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+  if (parsed.is_discarded()) {
+    SyntaxErrorOnly sax;
+    nlohmann::json::sax_parse(text, &sax, nlohmann::json::input_format_t::json, /*strict=*/true,
+                              /*ignore_comments=*/true);
+    error = sax.message.empty() ? "not valid JSON" : "not valid JSON: " + sax.message;
+    return std::nullopt;
+  }
+  if (!duplicate.empty()) {
+    error = "key \"" + duplicate + "\" is given twice in one object";
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+}  // namespace
+
+std::string Resources::JsonError(std::string_view path) const {
+  auto it = jsonErrors_.find(path);
+  return it == jsonErrors_.end() ? std::string() : it->second;
+}
+
 const nlohmann::json* Resources::Json(std::string_view path) {
   if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
   const auto file = FileOf(ResourceKind::Template, path);
   if (file.empty()) {
+    jsonErrors_.insert_or_assign(std::string(path), "no such content file");
     log::Error("{}: no such content file", path);
     return nullptr;
   }
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
-  auto parsed = nlohmann::json::parse(ss.str(), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-  if (parsed.is_discarded()) {
-    log::Error("{}: not valid JSON", file.string());
+  std::string error;
+  auto parsed = ParseContentJson(ss.str(), error);
+  if (!parsed) {
+    log::Error("{}: {}", file.string(), error);
+    jsonErrors_.insert_or_assign(std::string(path), std::move(error));
     return nullptr;
   }
-  auto ptr = std::make_shared<nlohmann::json>(std::move(parsed));
+  jsonErrors_.erase(std::string(path));
+  auto ptr = std::make_shared<nlohmann::json>(std::move(*parsed));
   const nlohmann::json* raw = ptr.get();
   cache_.emplace(std::string(path), std::move(ptr));
   return raw;
@@ -155,7 +229,8 @@ class Builder : public FieldContext {
     const std::string savedFile = file_;
     file_ = std::string(path) + ".json";
     if (!j) {
-      Fail("no such template or not valid JSON");
+      const std::string why = res_.JsonError(path);
+      Fail(why.empty() ? "no such template" : why);
       file_ = savedFile;
       return nullptr;
     }
@@ -166,7 +241,11 @@ class Builder : public FieldContext {
     }
     stack_.emplace_back(path);
     Object* savedBase = base_;
+    // Depth counts within one file; the template stack limits nesting across files.
+    const int savedDepth = depth_;
+    depth_ = 0;
     auto obj = BuildObject(*j, nullptr, /*isTemplateRoot=*/true);
+    depth_ = savedDepth;
     base_ = savedBase;
     stack_.pop_back();
     file_ = savedFile;
@@ -196,6 +275,9 @@ class Builder : public FieldContext {
 
     if (auto n = j.find("name"); n != j.end()) {
       if (!n->is_string()) return Failed(obj, parent, "\"name\" must be a string");
+      // Paths to objects are names joined by "/": such a name could never be found.
+      if (n->get_ref<const std::string&>().find('/') != std::string::npos)
+        return Failed(obj, parent, "\"name\" must not contain \"/\"");
       raw->SetName(n->get<std::string>());
     }
     objectPath_ = (savedPath.empty() || isTemplateRoot) ? raw->name() : savedPath + "/" + raw->name();
@@ -239,9 +321,18 @@ class Builder : public FieldContext {
     }
     if (auto kids = j.find("children"); kids != j.end()) {
       if (!kids->is_array()) return Failed(obj, parent, "\"children\" must be a list");
+      // Each level is a native stack frame: deep nesting would overflow it.
+      if (!kids->empty() && depth_ >= kMaxObjectDepth)
+        return Failed(obj, parent, "objects nest more than " + std::to_string(kMaxObjectDepth) +
+                                       " levels deep through \"children\"");
+      ++depth_;
       for (const auto& kj : *kids) {
-        if (!BuildObject(kj, raw, false) && failed_) return Failed(obj, parent, {});
+        if (!BuildObject(kj, raw, false) && failed_) {
+          --depth_;
+          return Failed(obj, parent, {});
+        }
       }
+      --depth_;
     }
     objectPath_ = savedPath;
     return obj;
@@ -309,6 +400,8 @@ class Builder : public FieldContext {
 
   bool failed() const { return failed_; }
   const ContentError& error() const { return error_; }
+  /// The file that objects built outside a template (a scene's) come from.
+  void SetFile(std::string file) { file_ = std::move(file); }
 
   // Resolves every deferred reference; the tree is in the world by now. A content
   // check without the running scene can only resolve template-relative paths.
@@ -449,6 +542,7 @@ class Builder : public FieldContext {
   std::vector<Deferred> deferred_;
   std::vector<std::string> stack_;
   Object* base_ = nullptr;
+  int depth_ = 0;
   std::string file_, objectPath_, field_;
   bool failed_ = false;
   ContentError error_;
@@ -491,6 +585,7 @@ bool Resources::LoadScene(World& world, std::string_view path) {
     log::Error("content error: {}", lastError_.ToString());
     return false;
   }
+  b.SetFile(std::string(path) + ".json");
   std::vector<Object*> made;
   auto cleanup = [&] {
     lastError_ = b.error();
@@ -522,6 +617,7 @@ std::vector<ContentError> Resources::ValidateAll(
     errors.push_back({root_.string(), "", "", "content folder missing"});
     return errors;
   }
+  int files = 0;
   for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
        it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (ec) break;
@@ -534,18 +630,28 @@ std::vector<ContentError> Resources::ValidateAll(
       continue;
     }
     if (it->path().extension() != ".json") continue;
+    ++files;
     auto rel = std::filesystem::relative(it->path(), root_).replace_extension("").generic_string();
-    if (rel.rfind("Data/", 0) == 0) continue;  // tables, not object trees
     const nlohmann::json* j = Json(rel);
     if (!j) {
-      errors.push_back({rel + ".json", "", "", "not valid JSON"});
+      errors.push_back({rel + ".json", "", "", JsonError(rel)});
       continue;
     }
+    if (rel.rfind("Data/", 0) == 0) continue;  // tables, not object trees: CheckTables
     World scratch(this);
     Builder b(*this, scratch);
     const bool scene = rel.rfind("Scenes/", 0) == 0;
     if (scene) {
-      if (auto kids = j->find("children"); kids != j->end() && kids->is_array()) {
+      b.SetFile(rel + ".json");
+      if (!j->is_object()) {
+        errors.push_back({rel + ".json", "", "", "a scene is one JSON object"});
+        continue;
+      }
+      if (auto kids = j->find("children"); kids != j->end()) {
+        if (!kids->is_array()) {
+          errors.push_back({rel + ".json", "", "children", "must be a list of objects"});
+          continue;
+        }
         for (const auto& kj : *kids) {
           auto obj = b.BuildObject(kj, nullptr, false);
           if (!obj || b.failed()) break;
@@ -561,7 +667,59 @@ std::vector<ContentError> Resources::ValidateAll(
     if (b.failed()) errors.push_back(b.error());
     else if (inspect) inspect(rel, scratch);
   }
+  if (files == 0) errors.push_back({root_.string(), "", "", "the content folder holds no content files"});
+  CheckRequiredScenes(errors);
+  CheckTables(errors);
+  CheckPictures(errors);
   return errors;
+}
+
+void Resources::CheckRequiredScenes(std::vector<ContentError>& errors) {
+  for (const std::string& scene : requirements_.scenes) {
+    if (!Exists(ResourceKind::Template, scene)) {
+      errors.push_back({scene + ".json", "", "", "missing: the game needs this scene"});
+      continue;
+    }
+    // A malformed one is reported with the other files.
+    if (const nlohmann::json* j = Json(scene); j && !j->is_object())
+      errors.push_back({scene + ".json", "", "", "a scene is one JSON object"});
+  }
+}
+
+void Resources::CheckTables(std::vector<ContentError>& errors) {
+  for (const auto& [path, check] : requirements_.tables) {
+    if (!Exists(ResourceKind::Data, path)) {
+      errors.push_back({path + ".json", "", "", "missing: the game needs this table"});
+      continue;
+    }
+    const nlohmann::json* j = Json(path);
+    if (!j) continue;  // reported with the other files
+    for (std::string& problem : check(*j)) errors.push_back({path + ".json", "", "", std::move(problem)});
+  }
+}
+
+void Resources::CheckPictures(std::vector<ContentError>& errors) const {
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    if (!it->is_regular_file() || it->path().extension() != ".png") continue;
+    const std::string rel = std::filesystem::relative(it->path(), root_).generic_string();
+    const auto size = it->file_size(ec);
+    if (ec || size > png::kMaxFileBytes) {
+      errors.push_back({rel, "", "", "picture file cannot be read or is too large"});
+      continue;
+    }
+    std::ifstream in(it->path(), std::ios::binary);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+      errors.push_back({rel, "", "", "picture file cannot be read"});
+      continue;
+    }
+    std::string why;
+    // A picture the game cannot decode would only show at play, drawn as a blank.
+    if (!png::Validate(bytes, why)) errors.push_back({rel, "", "", why});
+  }
 }
 
 }  // namespace eng

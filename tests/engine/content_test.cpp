@@ -1,6 +1,10 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +13,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
+#include "engine/Png.h"
 #include "engine/Resources.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
@@ -69,7 +74,8 @@ class ContentTest : public ::testing::Test {
       registered = true;
     }
     dir_ = std::filesystem::temp_directory_path() /
-           ("obs_content_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("obs_content_" + std::to_string(getpid()) + "_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     listener_ = eng::log::AddListener([this](eng::log::Level l, std::string_view s) {
@@ -199,6 +205,136 @@ TEST_F(ContentTest, UnusedFilesAreReleasedAndReadAgainWhenNeeded) {
   EXPECT_EQ((*res.Json("Parts/a"))["name"], "A");  // cached
   res.ReleaseUnused();
   EXPECT_EQ((*res.Json("Parts/a"))["name"], "B");  // read again
+}
+
+}  // namespace
+
+namespace {
+
+// Standard CRC-32 of PNG chunks, to write a header that claims any size.
+std::uint32_t Crc32(const std::uint8_t* p, std::size_t n) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < n; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  return c ^ 0xFFFFFFFFu;
+}
+
+std::string SmallPng() {
+  eng::Picture pic;
+  pic.width = 8;
+  pic.height = 8;
+  pic.channels = 3;
+  pic.pixels.assign(8 * 8 * 3, 200);
+  const auto bytes = eng::png::Encode(pic);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// A valid small PNG whose header says 100000 x 100000 pixels.
+std::string HugeClaimPng() {
+  std::string b = SmallPng();
+  auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (24 - 8 * i));
+  };
+  put32(16, 100000);  // IHDR data starts after the signature (8), length (4) and type (4)
+  put32(20, 100000);
+  put32(29, Crc32(reinterpret_cast<const std::uint8_t*>(b.data()) + 12, 17));
+  return b;
+}
+
+std::string Nested(const char* head, int levels) {
+  std::string s;
+  for (int i = 0; i < levels; ++i) s += std::string(head) + "\"name\":\"n\",\"children\":[";
+  s += "{\"name\":\"leaf\"}";
+  for (int i = 0; i < levels; ++i) s += "]}";
+  return s;
+}
+
+struct CheckCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;
+  const char* file;      // the file the error names
+  const char* expected;  // part of its message
+};
+
+// Mistakes a game maker makes, each caught by the content check (and so at start-up)
+// instead of at play, with the file and what is wrong.
+TEST_F(ContentTest, ContentCheckFindsEveryMistake) {
+  const std::string good = R"({"children":[{"name":"Root"}]})";
+  const std::string png = SmallPng();
+  const CheckCase cases[] = {
+      {"syntax error", {{"Screen/A.json", "{\"name\": \"A\",\n  // fine\n  \"tag\": nope}"}}, "Screen/A.json",
+       "line 3, column"},
+      {"key twice", {{"Screen/A.json", R"({"name":"A","components":[{"type":"Settings","m_Number":1,"m_Number":2}]})"}},
+       "Screen/A.json", "key \"m_Number\" is given twice"},
+      {"key twice in a table", {{"Data/T.json", R"({"sheets":[],"sheets":[]})"}}, "Data/T.json", "given twice"},
+      {"broken table", {{"Data/T.json", "{\"sheets\": [}"}}, "Data/T.json", "not valid JSON"},
+      {"slash in a name", {{"Screen/A.json", R"({"name":"A","children":[{"name":"B/C"}]})"}}, "Screen/A.json",
+       "must not contain \"/\""},
+      {"slash in a scene", {{"Scenes/s.json", R"({"children":[{"name":"x/y"}]})"}}, "Scenes/s.json",
+       "must not contain \"/\""},
+      {"deep children", {{"Screen/A.json", Nested("{", 5000)}}, "Screen/A.json", "nest more than 64 levels"},
+      {"deep scene", {{"Scenes/s.json", "{\"children\":[" + Nested("{", 5000) + "]}"}}, "Scenes/s.json",
+       "nest more than 64 levels"},
+      {"scene not an object", {{"Scenes/s.json", "[1, 2]"}}, "Scenes/s.json", "a scene is one JSON object"},
+      {"scene children not a list", {{"Scenes/s.json", R"({"children":{}})"}}, "Scenes/s.json", "must be a list"},
+      {"picture not a PNG", {{"Items/a.png", "GIF89a and then some"}}, "Items/a.png", "not a PNG file"},
+      {"picture cut short", {{"Items/a.png", png.substr(0, png.size() / 2)}}, "Items/a.png", "PNG"},
+      {"picture claims a huge size", {{"Items/a.png", HugeClaimPng()}}, "Items/a.png", "larger than 4096"},
+      {"empty picture", {{"Items/a.png", ""}}, "Items/a.png", "not a PNG file"},
+  };
+  for (const CheckCase& c : cases) {
+    std::filesystem::remove_all(dir_);
+    Write("Scenes/good.json", good);
+    Write("Items/ok.png", png);
+    for (const auto& [rel, text] : c.files) Write(rel, text);
+    eng::Resources res(dir_);
+    const auto errors = res.ValidateAll();
+    bool found = false;
+    for (const auto& e : errors) found = found || (e.file == c.file && e.ToString().find(c.expected) != std::string::npos);
+    EXPECT_TRUE(found) << c.name << ": " << (errors.empty() ? "no error" : errors[0].ToString());
+    EXPECT_EQ(errors.size(), 1u) << c.name << ": only the broken file is named";
+  }
+}
+
+TEST_F(ContentTest, RequiredScenesAndTablesMustBeThere) {
+  eng::ContentRequirements need;
+  need.scenes = {"Scenes/title"};
+  need.tables["Data/Rows"] = [](const nlohmann::json& j) {
+    return j.contains("rows") ? std::vector<std::string>{} : std::vector<std::string>{"needs \"rows\""};
+  };
+  auto check = [&] {
+    eng::Resources res(dir_);
+    res.SetRequirements(need);
+    std::string all;
+    for (const auto& e : res.ValidateAll()) all += e.ToString() + "\n";
+    return all;
+  };
+  std::string found = check();  // an empty folder
+  EXPECT_NE(found.find("holds no content files"), std::string::npos) << found;
+  EXPECT_NE(found.find("Scenes/title.json: missing"), std::string::npos) << found;
+  EXPECT_NE(found.find("Data/Rows.json: missing"), std::string::npos) << found;
+
+  Write("Scenes/title.json", "\"a string\"");
+  Write("Data/Rows.json", R"({"cols": []})");
+  found = check();
+  EXPECT_NE(found.find("Scenes/title.json: a scene is one JSON object"), std::string::npos) << found;
+  EXPECT_NE(found.find("Data/Rows.json: needs \"rows\""), std::string::npos) << found;
+
+  Write("Scenes/title.json", R"({"children": []})");
+  Write("Data/Rows.json", R"({"rows": []})");
+  EXPECT_EQ(check(), "");
+}
+
+TEST_F(ContentTest, DeepNestingAtPlayIsAnErrorNotACrash) {
+  Write("Screen/Deep.json", Nested("{", 50000));
+  Write("Screen/Fine.json", Nested("{", 60));
+  eng::Resources res(dir_);
+  eng::World world(&res);
+  EXPECT_EQ(world.Instantiate("Screen/Deep", nullptr), nullptr);
+  EXPECT_EQ(world.rootCount(), 0u);
+  EXPECT_NE(world.Instantiate("Screen/Fine", nullptr), nullptr) << "60 levels are fine";
 }
 
 }  // namespace

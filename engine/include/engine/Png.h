@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,10 @@ std::vector<std::uint8_t> Encode(const Picture& picture);
 /// data (a file cut only inside its end chunk still decodes) or whose sides exceed
 /// kMaxSide. The returned picture has version 0.
 std::optional<Picture> Decode(std::span<const std::uint8_t> bytes, std::string_view what = "PNG data");
+
+/// Whether Decode would accept the bytes; otherwise `why` says what is wrong with them
+/// ("not a PNG file", "broken PNG: ...", a size over kMaxSide). Logs nothing.
+bool Validate(std::span<const std::uint8_t> bytes, std::string& why);
 
 /// Reads and decodes a file; nullopt (logged) when it is missing, unreadable, larger than
 /// kMaxFileBytes or not a valid PNG (see Decode).

@@ -28,6 +28,21 @@ struct ContentError {
   std::string ToString() const;
 };
 
+/// What a content folder must hold beyond well-formed files. The engine knows no
+/// scene or table by name; the game says which it needs.
+struct ContentRequirements {
+  /// Resource paths of scenes that must exist as JSON objects ("Scenes/title").
+  std::vector<std::string> scenes;
+  /// Checks of data tables by resource path ("Data/RoomCameraPos"): each returns the
+  /// problems it finds as messages (empty when the table is sound). A listed table
+  /// that is missing is an error too.
+  std::map<std::string, std::function<std::vector<std::string>(const nlohmann::json&)>> tables;
+};
+
+/// Deepest nesting of objects through "children" within one file (templates nest on top
+/// of that, up to 32 deep). Deeper content is an error, not a stack overflow.
+inline constexpr int kMaxObjectDepth = 64;
+
 /// The game's data folder: templates (JSON object trees), data tables, pictures
 /// and sounds, all named by resource paths without extension ("Screen/Screen100").
 ///
@@ -57,11 +72,18 @@ class Resources {
   /// File of a resource, or empty when missing.
   std::filesystem::path FileOf(ResourceKind kind, std::string_view path) const;
 
-  /// Parsed JSON of a template or data file, cached. Null and logged when missing or malformed.
+  /// Parsed JSON of a template or data file, cached. Null and logged when missing or
+  /// malformed: a syntax error (named by line and column) or a key given twice in one
+  /// object (which JSON readers would silently resolve to one of the two).
   const nlohmann::json* Json(std::string_view path);
+<<<<<<< HEAD
   /// The model at `path` (".glb"), read once and cached. Null when missing or bad; the
   /// reason goes to `error` (file: node: what) and the log.
   std::shared_ptr<const Model> GetModel(std::string_view path, ContentError* error = nullptr);
+=======
+  /// Why the last Json(path) returned null; empty when it did not.
+  std::string JsonError(std::string_view path) const;
+>>>>>>> main
   /// Drops cached files that no living instance refers to.
   void ReleaseUnused();
 
@@ -74,14 +96,24 @@ class Resources {
   /// The error of the last failed Instantiate or LoadScene.
   const ContentError& lastError() const { return lastError_; }
   /// Builds every template below the root into a scratch world without waking it and
-  /// returns every error found (used at start-up and by the content check). When
-  /// given, `inspect` sees each file that built cleanly (its resource path, and the
-  /// scratch world holding its tree) before the world goes: checks across files.
+  /// returns every error found (used at start-up and by the content check). Also
+  /// checks the required scenes and tables, and that every picture is a whole PNG
+  /// of a size the game can show. When given, `inspect` sees each file that built
+  /// cleanly (its resource path, and the scratch world holding its tree) before the
+  /// world goes: checks across files.
   std::vector<ContentError> ValidateAll(
       const std::function<void(const std::string& file, const World& built)>& inspect = {});
+  /// What ValidateAll demands beyond well-formed files; nothing by default.
+  void SetRequirements(ContentRequirements requirements) { requirements_ = std::move(requirements); }
 
  private:
+  void CheckRequiredScenes(std::vector<ContentError>& errors);
+  void CheckTables(std::vector<ContentError>& errors);
+  void CheckPictures(std::vector<ContentError>& errors) const;
+
   std::filesystem::path root_;
+  ContentRequirements requirements_;
+  std::map<std::string, std::string, std::less<>> jsonErrors_;
   ContentError lastError_;
   std::map<std::string, std::shared_ptr<nlohmann::json>, std::less<>> cache_;
   std::map<std::string, std::shared_ptr<const Model>, std::less<>> models_;

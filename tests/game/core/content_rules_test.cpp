@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "engine/Resources.h"
+#include "engine/TypeInfo.h"
+#include "game/ContentRules.h"
+#include "game/Game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary | std::ios::trunc) << text; }
+void Replace(const fs::path& p, const std::string& from, const std::string& to) {
+  std::string s = Read(p);
+  const auto at = s.find(from);
+  ASSERT_NE(at, std::string::npos) << from << " not in " << p;
+  s.replace(at, from.size(), to);
+  Write(p, s);
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path& content)> make;
+  const char* expected;  // part of some error line
+};
+
+// The game's own content, damaged one way at a time as a maker might: every damage is
+// named by the check, with its file, before anything runs.
+TEST(GameContentRules, TheCheckNamesEveryDamageToTheGamesContent) {
+  game::RegisterGameTypes(eng::TypeRegistry::Global());
+  const fs::path dir = fs::temp_directory_path() / ("obs_rules_" + std::to_string(getpid()));
+  const Damage damages[] = {
+      {"no main scene", [](const fs::path& c) { fs::remove(c / "Scenes/title.json"); },
+       "Scenes/title.json: missing: the game needs this scene"},
+      {"main scene not an object", [](const fs::path& c) { Write(c / "Scenes/title.json", "[]"); },
+       "Scenes/title.json: a scene is one JSON object"},
+      {"no camera table", [](const fs::path& c) { fs::remove(c / "Data/RoomCameraPos.json"); },
+       "Data/RoomCameraPos.json: missing"},
+      {"camera row without a screen number",
+       [](const fs::path& c) { Replace(c / "Data/RoomCameraPos.json", "{\"screen\": 100,", "{\"screen\": \"100\","); },
+       "Data/RoomCameraPos.json: row 2: \"screen\" must be a screen number"},
+      {"camera row twice",
+       [](const fs::path& c) { Replace(c / "Data/RoomCameraPos.json", "{\"screen\": 9,", "{\"screen\": 1,"); },
+       "screen 1 has a row already"},
+      {"camera value not a number",
+       [](const fs::path& c) { Replace(c / "Data/RoomCameraPos.json", "\"posy\": 1.6", "\"posy\": \"high\""); },
+       "\"posy\" must be a number"},
+      {"item size negative",
+       [](const fs::path& c) { Replace(c / "Data/RoomItemSize.json", "\"sizex\": 86", "\"sizex\": -86"); },
+       "Data/RoomItemSize.json: row 0 (item 0): \"sizex\" must be a whole number"},
+      {"item table cut short",
+       [](const fs::path& c) { Write(c / "Data/RoomItemSize.json", "{\"sheets\": [ {\"list\": [ "); },
+       "Data/RoomItemSize.json: not valid JSON: parse error at line 1"},
+      {"term without a language",
+       [](const fs::path& c) { Replace(c / "Data/Localization.json", "\"ja\": \"進行状況を保存できません\",", ""); },
+       "term \"Notice/CannotSave\" has no \"ja\" text"},
+      {"picture cut short",
+       [](const fs::path& c) {
+         const std::string png = Read(c / "Items/item3.png");
+         Write(c / "Items/item3.png", png.substr(0, png.size() - 40));
+       },
+       "Items/item3.png: "},
+      {"picture not a PNG", [](const fs::path& c) { Write(c / "Items/item4.png", "<svg/>"); },
+       "Items/item4.png: not a PNG file"},
+  };
+  for (const Damage& d : damages) {
+    fs::remove_all(dir);
+    fs::copy(OBS_CONTENT_DIR, dir, fs::copy_options::recursive);
+    d.make(dir);
+    eng::Resources res(dir);
+    res.SetRequirements(game::GameContentRequirements());
+    std::string all;
+    for (const auto& e : res.ValidateAll()) all += e.ToString() + "\n";
+    EXPECT_NE(all.find(d.expected), std::string::npos) << d.name << ":\n" << all;
+  }
+  fs::remove_all(dir);
+}
+
+TEST(GameContentRules, TheGamesContentPassesThem) {
+  game::RegisterGameTypes(eng::TypeRegistry::Global());
+  eng::Resources res(OBS_CONTENT_DIR);
+  res.SetRequirements(game::GameContentRequirements());
+  for (const auto& e : res.ValidateAll()) ADD_FAILURE() << e.ToString();
+}
+
+}  // namespace
