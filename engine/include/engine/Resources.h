@@ -76,14 +76,11 @@ class Resources {
   /// malformed: a syntax error (named by line and column) or a key given twice in one
   /// object (which JSON readers would silently resolve to one of the two).
   const nlohmann::json* Json(std::string_view path);
-<<<<<<< HEAD
   /// The model at `path` (".glb"), read once and cached. Null when missing or bad; the
   /// reason goes to `error` (file: node: what) and the log.
   std::shared_ptr<const Model> GetModel(std::string_view path, ContentError* error = nullptr);
-=======
   /// Why the last Json(path) returned null; empty when it did not.
   std::string JsonError(std::string_view path) const;
->>>>>>> main
   /// Drops cached files that no living instance refers to.
   void ReleaseUnused();
 
