@@ -168,6 +168,11 @@ std::shared_ptr<const Model> Resources::GetModel(std::string_view path, ContentE
   return model;
 }
 
+std::shared_ptr<const void> Resources::Hold(std::string_view path) const {
+  auto it = cache_.find(path);
+  return it == cache_.end() ? nullptr : it->second;
+}
+
 void Resources::ReleaseUnused() {
   for (auto it = models_.begin(); it != models_.end();) {
     if (it->second.use_count() == 1) {
@@ -240,6 +245,7 @@ class Builder : public FieldContext {
       return nullptr;
     }
     stack_.emplace_back(path);
+    sources_.push_back(res_.Hold(path));
     Object* savedBase = base_;
     // Depth counts within one file; the template stack limits nesting across files.
     const int savedDepth = depth_;
@@ -361,7 +367,8 @@ class Builder : public FieldContext {
       o->SetLocalScale(n.scale);
       if (n.mesh >= 0 && model->meshes[static_cast<std::size_t>(n.mesh)]) {
         auto r = std::make_unique<MeshRenderer>();
-        r->SetMesh(model->meshes[static_cast<std::size_t>(n.mesh)], *model);
+        // The renderer's hold on its mesh keeps the whole model cached (ReleaseUnused).
+        r->SetMesh(std::shared_ptr<const Mesh>(model, model->meshes[static_cast<std::size_t>(n.mesh)].get()), *model);
         o->Attach(std::move(r), /*wake=*/false);
       }
       Object* raw = parent->AddChild(std::move(o));
@@ -541,6 +548,10 @@ class Builder : public FieldContext {
   World& world_;
   std::vector<Deferred> deferred_;
   std::vector<std::string> stack_;
+
+ public:
+  /// Every file this build read, to be held by what it built.
+  std::vector<std::shared_ptr<const void>> sources_;
   Object* base_ = nullptr;
   int depth_ = 0;
   std::string file_, objectPath_, field_;
@@ -573,6 +584,7 @@ Object* Resources::Instantiate(World& world, std::string_view path, Object* pare
     world.Destroy(raw);
     return nullptr;
   }
+  raw->HoldSources(std::move(b.sources_));
   world.Wake(raw);
   return raw;
 }
@@ -605,7 +617,11 @@ bool Resources::LoadScene(World& world, std::string_view path) {
     }
   }
   if (!b.Resolve()) return cleanup();
-  for (Object* o : made) world.Wake(o);
+  b.sources_.push_back(Hold(path));
+  for (Object* o : made) {
+    o->HoldSources(b.sources_);
+    world.Wake(o);
+  }
   return true;
 }
 
