@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/SimulatedAds.h"
 #include "engine/UiInput.h"
 #include "engine/World.h"
 #include "engine/frontend/Capture.h"
@@ -74,7 +75,10 @@ int RunDesktop(const game::RunnerOptions& opt, const char* program) {
 
   game::launchOptions().debug = opt.debug;
   if (opt.seed) game::SeedRandom(*opt.seed);
+  platform.SetOffline(!opt.ads.reachable);
+  eng::SimulatedAds ads(opt.ads, opt.saveDir);
   game::Game game(opt.contentDir, opt.saveDir, platform, audio);
+  game.UseAds(&ads);
   if (!game.Boot()) {
     std::cerr << "The game's content is broken; see the errors above.\n";
     return 1;

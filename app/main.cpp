@@ -8,6 +8,7 @@
 
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
+#include "engine/SimulatedAds.h"
 #include "engine/TypeInfo.h"
 #include "game/ContentCheck.h"
 #include "game/ContentRules.h"
@@ -49,6 +50,20 @@ static int Run(int argc, char** argv) {
   app.add_option("--seed", seed, "Seed of the random riddle draws");
   app.add_option("--content", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
   app.add_flag("--check-content", checkContent, "Check every content file and exit");
+  // The simulated ad network; these override the data folder's adnetwork.json.
+  std::string network, consent, consentForm, consentStored;
+  std::vector<std::string> adFill;
+  std::optional<double> adSeconds;
+  app.add_option("--network", network, "Whether the network is reachable: on|off")->check(CLI::IsMember({"on", "off"}));
+  app.add_option("--ads", adFill, "How ad loads answer: fill|fail|silent, or HOW:FORMAT (banner, interstitial, rewarded, appopen)");
+  app.add_option("--consent", consent, "Where the user is for consent rules: eea|outside")
+      ->check(CLI::IsMember({"eea", "outside"}));
+  app.add_option("--consent-form", consentForm, "How the consent form is answered: ask|accept|decline")
+      ->check(CLI::IsMember({"ask", "accept", "decline"}));
+  app.add_option("--consent-stored", consentStored, "Stored consent status: unknown|notrequired|required|obtained")
+      ->check(CLI::IsMember({"unknown", "notrequired", "required", "obtained"}));
+  app.add_option("--ad-seconds", adSeconds, "Length of a full-screen ad's countdown in seconds")
+      ->check(CLI::Range(0.1, 600.0));
   CLI11_PARSE(app, argc, argv);
 
   if (checkContent) {
@@ -71,6 +86,30 @@ static int Run(int argc, char** argv) {
   if (!language.empty()) opt.language = language;
   if (debug) opt.debug = true;
   opt.seed = seed;
+
+  // Headless scripts answer the consent form themselves; a player taps it.
+  eng::SimulatedAdsSettings ads = headless ? opt.ads : eng::SimulatedAdsSettings{};
+  eng::ReadSimulatedAdsSettings(opt.saveDir / "adnetwork.json", ads);
+  if (!network.empty()) ads.reachable = network == "on";
+  for (const std::string& f : adFill) {
+    const auto colon = f.find(':');
+    auto how = eng::ParseAdFill(f.substr(0, colon));
+    auto format = colon == std::string::npos ? std::nullopt : eng::ParseAdFormat(f.substr(colon + 1));
+    if (!how || (colon != std::string::npos && !format)) {
+      std::cerr << "--ads takes fill|fail|silent, optionally with :banner, :interstitial, :rewarded or :appopen\n";
+      return 2;
+    }
+    for (int i = 0; i < 4; ++i)
+      if (!format || static_cast<int>(*format) == i) ads.fill[i] = *how;
+  }
+  if (!consent.empty()) ads.eea = consent == "eea";
+  if (!consentForm.empty())
+    ads.form = consentForm == "ask" ? eng::ConsentAnswer::Ask
+               : consentForm == "accept" ? eng::ConsentAnswer::Accept
+                                         : eng::ConsentAnswer::Decline;
+  if (!consentStored.empty()) eng::SimulatedAds::WriteStoredConsent(opt.saveDir, *eng::ParseConsentStatus(consentStored));
+  if (adSeconds) ads.adSeconds = *adSeconds;
+  opt.ads = ads;
 
   if (headless) {
     if (script.empty()) {

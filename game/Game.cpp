@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
+#include "engine/SimulatedAds.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
 #include "game/ContentCheck.h"
@@ -49,9 +50,16 @@ Game::Game(std::filesystem::path contentDir, std::filesystem::path saveDir, eng:
 }
 
 Game::~Game() {
+  if (ads_) ads_->Shutdown();
   // The world goes first: its components may still write to the store while dying.
   world_.reset();
   store_.reset();
+}
+
+void Game::UseAds(eng::SimulatedAds* ads) {
+  ads_ = ads;
+  world_->adNetwork = ads;
+  world_->consent = ads;
 }
 
 bool Game::Boot(Checks checks) {

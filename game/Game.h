@@ -10,6 +10,7 @@ class SaveStore;
 class Platform;
 class AudioBackend;
 class TypeRegistry;
+class SimulatedAds;
 }  // namespace eng
 
 namespace game {
@@ -27,6 +28,10 @@ class Game {
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
+
+  /// Serves ads and consent from `ads` (which must outlive this game); none: no ads.
+  /// The network is shut down before the world goes, so no answer reaches a dead scene.
+  void UseAds(eng::SimulatedAds* ads);
 
   /// How much of the content check runs at boot.
   enum class Checks {
@@ -49,6 +54,7 @@ class Game {
   std::unique_ptr<eng::Resources> resources_;
   std::unique_ptr<eng::SaveStore> store_;
   std::unique_ptr<eng::World> world_;
+  eng::SimulatedAds* ads_ = nullptr;
 };
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the navigation arrows (content/UI/MoveButtons/*.png) and the background
-music loop (content/Sound/Music/bgm_room.wav). Standard library only; run from the
-repository root: python3 tools/make_nav_assets.py"""
+"""Writes the navigation arrows (content/UI/MoveButtons/*.png). Standard library
+only; run from the repository root: python3 tools/make_nav_assets.py
+(The music is made by tools/make_sounds.py.)"""
 import math
 import os
 import struct
-import wave
 import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
@@ -64,33 +63,5 @@ def make_arrows():
     write_png(os.path.join(folder, "ArrowBack.png"), 96, 96, arrow([(48, 70), (24, 32), (72, 32)]))
 
 
-def make_music():
-    # Eight seconds of a slow, quiet arpeggio over a held fifth; every note fades out
-    # before the loop point, so the loop has no click.
-    rate, seconds = 22050, 8.0
-    n = int(rate * seconds)
-    notes = [261.63, 329.63, 392.00, 493.88, 440.00, 392.00, 329.63, 293.66]
-    step = seconds / len(notes)
-    out = bytearray()
-    for i in range(n):
-        t = i / rate
-        pad = 0.10 * (math.sin(2 * math.pi * 130.81 * t) + 0.6 * math.sin(2 * math.pi * 196.00 * t))
-        pad *= 0.5 - 0.5 * math.cos(2 * math.pi * t / seconds)  # swells and returns to 0 at the loop
-        k = int(t / step)
-        lt = t - k * step
-        env = min(1.0, lt / 0.03) * math.exp(-2.2 * lt)
-        tone = 0.22 * env * (math.sin(2 * math.pi * notes[k] * t) + 0.25 * math.sin(4 * math.pi * notes[k] * t))
-        v = max(-1.0, min(1.0, pad + tone))
-        out += struct.pack("<h", int(v * 32767 * 0.8))
-    path = os.path.join(ROOT, "Sound", "Music", "bgm_room.wav")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(bytes(out))
-
-
 if __name__ == "__main__":
     make_arrows()
-    make_music()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/AdNetwork.h"
 #include "engine/Assert.h"
 #include "engine/Component.h"
 #include "engine/EffectPool.h"
@@ -167,6 +168,7 @@ void World::Step(float dt, double realDelta) {
   clock_.realtimeSinceStartup += realDelta < 0 ? dt : realDelta;
   ++clock_.frameCount;
 
+  if (adNetwork) adNetwork->Advance(*this, clock_.time);
   mainThread_.Drain();
   if (!pendingScene_.empty()) {
     std::string path = std::move(pendingScene_);

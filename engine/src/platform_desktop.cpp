@@ -82,7 +82,7 @@ std::string DesktopPlatform::systemLocale() const {
   return PickEnvironmentLocale(Env("LC_ALL"), Env("LC_MESSAGES"), Env("LANG"), Env("LANGUAGE"));
 }
 
-bool DesktopPlatform::networkReachable() const { return Env("OBS_OFFLINE") != "1"; }
+bool DesktopPlatform::networkReachable() const { return !offline_ && Env("OBS_OFFLINE") != "1"; }
 
 void DesktopPlatform::OpenURL(std::string_view url) {
   if (!IsOpenableUrl(url)) {

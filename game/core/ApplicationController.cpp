@@ -20,7 +20,7 @@
 #include "game/LaunchOptions.h"
 #include "game/core/Const.h"
 #include "game/core/GetAspect.h"
-#include "game/core/GoogleUmpController.h"
+#include "game/ads/GoogleUmpController.h"
 #include "game/core/Localization.h"
 #include "game/core/Random.h"
 

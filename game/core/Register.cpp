@@ -4,7 +4,6 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/AspectCamera.h"
 #include "game/core/DontDestroyObject.h"
-#include "game/core/GoogleUmpController.h"
 #include "game/core/Localize.h"
 #include "game/core/NowLoading.h"
 #include "game/core/NowLoadingTitle.h"
@@ -21,7 +20,6 @@ void RegisterCoreTypes(eng::TypeRegistry& r) {
   r.Add(DontDestroyObject::StaticType());
   r.Add(NowLoading::StaticType());
   r.Add(NowLoadingTitle::StaticType());
-  r.Add(GoogleUmpController::StaticType());
   r.Add(Localize::StaticType());
 }
 

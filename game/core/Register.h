@@ -7,8 +7,8 @@ class TypeRegistry;
 namespace game {
 
 /// Adds the component types of the game core (ApplicationController, AspectCamera,
-/// SetCanvasScale, SetThemeColor, DontDestroyObject, NowLoading, NowLoadingTitle,
-/// GoogleUmpController) to the registry.
+/// SetCanvasScale, SetThemeColor, DontDestroyObject, NowLoading, NowLoadingTitle)
+/// to the registry.
 void RegisterCoreTypes(eng::TypeRegistry& registry);
 
 /// Puts every process-wide field of the game core back to its start value, as in a

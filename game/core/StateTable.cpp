@@ -6,6 +6,7 @@
 #include <span>
 #include <type_traits>
 
+#include "game/ads/Register.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/AspectCamera.h"
 #include "game/core/Const.h"
@@ -130,6 +131,7 @@ std::optional<int> ItemInfoCode(std::string_view memberName) {
 void ResetProcessState() {
   for (const Entry& e : kFields) e.reset();
   AspectCamera::ResetShared();
+  ResetAdsState();
   Localization::SetCurrentLanguageCode("en");
 }
 

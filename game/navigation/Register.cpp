@@ -9,7 +9,6 @@
 #include "game/navigation/ScreenController.h"
 #include "game/navigation/SendMessageButton.h"
 #include "game/navigation/ShikakeButton.h"
-#include "game/sound/GameplayController.h"
 
 namespace game {
 
@@ -24,7 +23,6 @@ void RegisterNavigationTypes(eng::TypeRegistry& r) {
   r.Add(LockImageObj::StaticType());
   // Lives with the sound code but belongs to the play flow started here; adding a
   // type twice is harmless if the sound subsystem lists it too.
-  r.Add(GameplayController::StaticType());
 }
 
 }  // namespace game

@@ -98,6 +98,7 @@ struct ScriptRunner::Impl {
   RunnerOptions opt;
   eng::TestPlatform platform;
   std::unique_ptr<eng::RecordingAudio> audio;
+  std::unique_ptr<eng::SimulatedAds> ads;
   std::unique_ptr<Game> game;
   std::vector<std::string> logLines;
   int logListener = 0;
@@ -109,11 +110,12 @@ struct ScriptRunner::Impl {
   int lineNo = 0;
   std::string lineText;
 
-  explicit Impl(RunnerOptions o) : opt(std::move(o)) {
+  explicit Impl(RunnerOptions o) : opt(std::move(o)), network(opt.ads.reachable) {
     logListener = eng::log::AddListener([this](eng::log::Level, std::string_view text) { logLines.emplace_back(text); });
   }
   ~Impl() {
     game.reset();
+    ads.reset();
     eng::log::RemoveListener(logListener);
   }
 
@@ -144,6 +146,9 @@ struct ScriptRunner::Impl {
     if (opt.seed) SeedRandom(*opt.seed);
     audio = std::make_unique<eng::RecordingAudio>(opt.contentDir);
     game = std::make_unique<Game>(opt.contentDir, opt.saveDir, platform, *audio);
+    opt.ads.reachable = network;
+    ads = std::make_unique<eng::SimulatedAds>(opt.ads, opt.saveDir);
+    game->UseAds(ads.get());
     if (!game->Boot()) {
       game.reset();
       return Fail("content is broken; see the errors above");
@@ -328,6 +333,19 @@ struct ScriptRunner::Impl {
       const bool active = o && o->activeInHierarchy();
       return Check(active == (what == "active"), o ? (active ? "active" : "inactive") : "no such object");
     }
+    if (what == "ad" && w.size() == 3) {
+      const auto on = ads ? ads->showing() : std::nullopt;
+      const std::string found = on ? std::string(eng::AdFormatName(*on)) : "none";
+      return Check(found == w[2], found);
+    }
+    if (what == "banner" && w.size() == 3 && (w[2] == "shown" || w[2] == "hidden")) {
+      const bool shown = ads && ads->bannerShown();
+      return Check(shown == (w[2] == "shown"), shown ? "shown" : "hidden");
+    }
+    if (what == "consentform" && w.size() == 3 && (w[2] == "shown" || w[2] == "hidden")) {
+      const bool shown = ads && ads->consentFormShown();
+      return Check(shown == (w[2] == "shown"), shown ? "shown" : "hidden");
+    }
     if (what == "text" && w.size() >= 4) {
       // The rest of the line, with "\n" standing for a line break.
       std::string expected = RestAfter(line, 3);
@@ -345,6 +363,62 @@ struct ScriptRunner::Impl {
       return Check(playing == (w[2] == "playing"), playing ? "playing" : "stopped");
     }
     return Fail("unknown or malformed expect");
+  }
+
+  bool DoAds(const std::vector<std::string>& w) {
+    auto how = w.size() >= 2 ? eng::ParseAdFill(w[1]) : std::nullopt;
+    auto format = w.size() == 3 ? eng::ParseAdFormat(w[2]) : std::nullopt;
+    if (!how || w.size() > 3 || (w.size() == 3 && !format))
+      return Fail("usage: ads fill|fail|silent [banner|interstitial|rewarded|appopen]");
+    for (eng::AdFormat f : {eng::AdFormat::Banner, eng::AdFormat::Interstitial, eng::AdFormat::Rewarded,
+                            eng::AdFormat::AppOpen}) {
+      if (format && f != *format) continue;
+      opt.ads.fill[static_cast<int>(f)] = *how;
+      if (ads) ads->SetFill(f, *how);
+    }
+    return true;
+  }
+
+  bool DoConsent(const std::vector<std::string>& w) {
+    if (w.size() == 2 && (w[1] == "eea" || w[1] == "outside")) {
+      opt.ads.eea = w[1] == "eea";
+      if (ads) ads->SetEEA(opt.ads.eea);
+      return true;
+    }
+    if (w.size() == 3 && w[1] == "stored") {
+      auto st = eng::ParseConsentStatus(w[2]);
+      if (!st) return Fail("usage: consent stored unknown|notrequired|required|obtained");
+      if (ads) ads->SetStoredConsent(*st);
+      else if (!eng::SimulatedAds::WriteStoredConsent(opt.saveDir, *st)) return Fail("cannot write the consent state");
+      return true;
+    }
+    if (w.size() == 3 && w[1] == "form" && (w[2] == "accept" || w[2] == "decline" || w[2] == "ask")) {
+      opt.ads.form = w[2] == "accept"    ? eng::ConsentAnswer::Accept
+                     : w[2] == "decline" ? eng::ConsentAnswer::Decline
+                                         : eng::ConsentAnswer::Ask;
+      if (ads) ads->SetConsentAnswer(opt.ads.form);
+      return true;
+    }
+    return Fail("usage: consent eea|outside | consent stored STATUS | consent form accept|decline|ask");
+  }
+
+  // Lets the full-screen ad on show run to its end, then closes it.
+  bool WatchAd() {
+    if (!NeedGame()) return false;
+    if (!ads->showing()) return Fail("no full-screen ad is on show");
+    const int limit = static_cast<int>(std::ceil((ads->settings().adSeconds + 1) / kFrame));
+    for (int i = 0; i < limit && ads->secondsLeft() > 0; ++i) Step(1);
+    Step(1);
+    ads->CloseAd();
+    Step(2);
+    return true;
+  }
+
+  bool CloseAd() {
+    if (!NeedGame()) return false;
+    if (!ads->CloseAd()) return Fail("no full-screen ad is on show");
+    Step(2);
+    return true;
   }
 
   bool DoStore(const std::string& line, const std::vector<std::string>& w) {
@@ -416,7 +490,15 @@ struct ScriptRunner::Impl {
       if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return Fail("usage: network on|off");
       network = w[1] == "on";
       platform.SetNetworkReachable(network);
+      opt.ads.reachable = network;
+      if (ads) ads->SetReachable(network);
       return true;
+    }
+    if (cmd == "ads") return DoAds(w);
+    if (cmd == "consent") return DoConsent(w);
+    if (cmd == "watch" || cmd == "close") {
+      if (w.size() != 2 || w[1] != "ad") return Fail("usage: " + cmd + " ad");
+      return cmd == "watch" ? WatchAd() : CloseAd();
     }
     if (cmd == "store") return DoStore(line, w);
     if (cmd == "start") return w.size() == 1 ? Start() : Fail("usage: start");
@@ -424,6 +506,7 @@ struct ScriptRunner::Impl {
       if (w.size() != 1) return Fail("usage: restart");
       // As if the app were killed: no orderly shutdown of the game's own state.
       game.reset();
+      ads.reset();
       audio.reset();
       return true;
     }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/SimulatedAds.h"
+
 namespace eng {
 class World;
 class Resources;
@@ -25,6 +27,13 @@ struct RunnerOptions {
   std::string language = "en";
   std::optional<bool> debug;
   std::optional<std::uint32_t> seed;
+  /// The simulated ad network and consent service. A script's consent form is
+  /// answered "accept" unless it says otherwise.
+  eng::SimulatedAdsSettings ads = [] {
+    eng::SimulatedAdsSettings s;
+    s.form = eng::ConsentAnswer::Accept;
+    return s;
+  }();
   /// Draws the current frame and writes it as PNG; set by an app built with the front
   /// end. Without it the `screenshot` command fails with a clear message.
   std::function<bool(eng::World&, eng::Resources&, int w, int h, const std::filesystem::path& file)> screenshot;

@@ -196,9 +196,7 @@ void UIController::DispAdInterstitial() {
   const eng::Platform* p = world().platform;
   if ((p && p->isDevelopmentBuild()) || AC::onDebugMode) return;
   eng::log::Info("Interstitial ad requested");
-  eng::Object* ad = world().bus().FindByTag("AdController");
-  if (!ad || world().bus().Send(ad, "ShowInterstitial", {}, eng::SendOption::ReceiverOptional) == 0)
-    eng::log::Info("Interstitial ad: no ad layer in this build");
+  SendTag("AdController", "ShowMovieInterstitialAds");
 }
 
 void UIController::StartNewGame() { DispGameScene(); }

@@ -81,7 +81,7 @@ class DesktopPlatform : public Platform {
   /// The first preferred locale when the front end gave any, else the
   /// environment (see PickEnvironmentLocale).
   std::string systemLocale() const override;
-  /// False only when the environment has OBS_OFFLINE=1.
+  /// False when the environment has OBS_OFFLINE=1 or SetOffline(true) was called.
   bool networkReachable() const override;
   bool isDevelopmentBuild() const override { return development_; }
   bool isEditor() const override { return editor_; }
@@ -98,6 +98,8 @@ class DesktopPlatform : public Platform {
   void SetPreferredLocales(std::vector<std::string> locales) { preferred_ = std::move(locales); }
   /// When true, OpenURL only logs. Default false.
   void SetHeadless(bool headless) { headless_ = headless; }
+  /// Reports no network whatever the environment says. Default false.
+  void SetOffline(bool offline) { offline_ = offline; }
   /// Default true in builds without NDEBUG.
   void SetDevelopmentBuild(bool development) { development_ = development; }
   /// Default false.
@@ -110,6 +112,7 @@ class DesktopPlatform : public Platform {
   int height_ = 720;
   std::vector<std::string> preferred_;
   bool headless_ = false;
+  bool offline_ = false;
 #ifdef NDEBUG
   bool development_ = false;
 #else

@@ -21,6 +21,8 @@ class Platform;
 class AudioBackend;
 class SaveStore;
 class EffectPool;
+class AdNetwork;
+class ConsentService;
 
 /// The live scene: root objects, the frame loop and the services that the frame
 /// loop drives (sequences, tweens, hand-offs). One World per running game.
@@ -70,6 +72,10 @@ class World {
   Platform* platform = nullptr;
   AudioBackend* audio = nullptr;
   SaveStore* store = nullptr;
+  /// The ad network and the consent service (none: the game shows no ads). Step
+  /// advances the network before the hand-offs are drained.
+  AdNetwork* adNetwork = nullptr;
+  ConsentService* consent = nullptr;
 
   /// One frame: hand-offs, pending starts, fixed steps, ticking updates, sequences,
   /// tweens. `realDelta` (seconds) defaults to `dt`.

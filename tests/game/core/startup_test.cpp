@@ -9,7 +9,7 @@
 #include "game/LaunchOptions.h"
 #include "game/core/AspectCamera.h"
 #include "game/core/Const.h"
-#include "game/core/GoogleUmpController.h"
+#include "game/ads/GoogleUmpController.h"
 #include "game/core/Localization.h"
 #include "game/core/NowLoading.h"
 #include "game/core/NowLoadingTitle.h"

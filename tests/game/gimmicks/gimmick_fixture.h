@@ -201,6 +201,16 @@ class GimmickTest : public ::testing::Test {
     for (const auto& h : Heard()) n += (h == s);
     return n;
   }
+  /// The live entries of the lock table called `name` ("shikakeSuji3Pass").
+  static std::vector<int> Entry(std::string_view name) {
+    for (std::size_t i = 0; i < game::kShikakeTableCount; ++i)
+      if (game::kShikakeTables[i].name == name) {
+        auto live = game::ShikakeTableEntries(static_cast<game::ShikakeTable>(i));
+        return {live.begin(), live.end()};
+      }
+    ADD_FAILURE() << "no lock table " << name;
+    return {};
+  }
   bool Opened() const { return Count("UnlockLockImage") == 1; }
   bool Buttons() const { return gimmick_->Find("GrpButtonObj")->activeSelf(); }
 

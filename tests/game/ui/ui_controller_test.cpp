@@ -181,7 +181,7 @@ TEST_F(UiControllerTest, TitleFromMenuAsksForAnInterstitialExceptInDebugAndDevel
     uitest::LogLines log;
     ui->DispTitleFromMenu();
     EXPECT_TRUE(titleFace->activeSelf());
-    EXPECT_EQ(WasReceived("AdController:ShowInterstitial"), c.ad) << c.debug << c.development;
+    EXPECT_EQ(WasReceived("AdController:ShowMovieInterstitialAds"), c.ad) << c.debug << c.development;
     EXPECT_EQ(log.Contains("Interstitial ad requested"), c.ad);
   }
 }

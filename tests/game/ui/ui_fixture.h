@@ -87,7 +87,7 @@ class UiRecorder : public eng::Component {
   UITEST_NOTE(UnlockKey)
   UITEST_NOTE(CloseProc)
   UITEST_NOTE(SetDispButtonArea)
-  UITEST_NOTE(ShowInterstitial)
+  UITEST_NOTE(ShowMovieInterstitialAds)
 #undef UITEST_NOTE
   void SetActiveItemSlot(bool on) { Note(std::string("SetActiveItemSlot ") + (on ? "true" : "false")); }
   void SetActiveDebugObj(bool on) { Note(std::string("SetActiveDebugObj ") + (on ? "true" : "false")); }
@@ -117,7 +117,7 @@ inline const eng::TypeInfo& UiRecorder::StaticType() {
        ENG_MSG(R, UnDispScreen),          ENG_MSG(R, DispScreen),
        ENG_MSG(R, LockKey),               ENG_MSG(R, UnlockKey),
        ENG_MSG(R, CloseProc),             ENG_MSG(R, SetDispButtonArea),
-       ENG_MSG(R, ShowInterstitial),      ENG_MSG(R, SetActiveItemSlot),
+       ENG_MSG(R, ShowMovieInterstitialAds),      ENG_MSG(R, SetActiveItemSlot),
        ENG_MSG(R, SetActiveDebugObj),     ENG_MSG(R, DispItem),
        ENG_MSG(R, DispMessageAdLoading),  ENG_MSG(R, DispMessageFailToLoad),
        ENG_MSG(R, DispMessageNotConnect), ENG_MSG(R, SaveEventInfoProc)});
