@@ -26,14 +26,17 @@ const eng::TypeInfo& EscapeEarth::StaticType() {
 void EscapeEarth::OnEnable() {
   m_OnMove = false;
   object().SetLocalPosition({kStartX, kStartY, kStartZ});
-  // A new showing starts a new wait; the old one must not start this drift early.
-  StopAllSequences();
-  Invoke(kWait, [this] { m_OnMove = true; });
+  // A new showing starts a new wait; the wait of an earlier showing must not start
+  // this drift early.
+  const int showing = ++m_Showing;
+  Invoke(kWait, [this, showing] {
+    if (showing == m_Showing && isEnabled()) m_OnMove = true;
+  });
   SetTicking(true);
 }
 
 void EscapeEarth::OnDisable() {
-  StopAllSequences();
+  ++m_Showing;
   SetTicking(false);
 }
 

@@ -30,6 +30,9 @@ class EscapeEarth : public eng::Component {
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate(float dt) override;
+
+ private:
+  int m_Showing = 0;
 };
 
 /// A tap area that forwards its number: "OnPuzzleButton" (m_ButtonNo) to m_SendObj.

@@ -49,6 +49,7 @@ const eng::TypeInfo& SeizaHint::StaticType() {
 void SeizaHint::OnEnable() { SetTicking(true); }
 
 void SeizaHint::OnDisable() {
+  if (world().tearingDown()) return;
   DespawnTagged("EFFSeiza");
   DespawnTagged("EFFStar");
   m_OnAnime = false;

@@ -14,6 +14,8 @@
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
+#include "engine/Scene3D.h"
+#include "engine/MessageBus.h"
 #include "engine/Ui.h"
 #include "engine/UiInput.h"
 #include "engine/World.h"
@@ -164,8 +166,40 @@ struct ScriptRunner::Impl {
     return Fail("the main scene did not come up");
   }
 
+  // "@Tag/child/path" starts at the active object carrying Tag; anything else is a path
+  // from a root ("/Root/child").
   eng::Object* FindObject(const std::string& path) {
-    return game ? game->world().FindPath(path) : nullptr;
+    if (!game) return nullptr;
+    if (path.size() > 1 && path[0] == '@') {
+      const auto slash = path.find('/');
+      eng::Object* tagged = game->world().bus().FindByTag(path.substr(1, slash == std::string::npos ? std::string::npos : slash - 1));
+      if (!tagged || slash == std::string::npos) return tagged;
+      return tagged->Find(std::string_view(path).substr(slash + 1));
+    }
+    return game->world().FindPath(path);
+  }
+
+  // "expect position|rotation PATH X Y Z": the local pose, each given axis within 1e-3
+  // ("_" skips an axis); rotations are Euler degrees compared round the circle.
+  bool ExpectPose(const std::vector<std::string>& w, bool rotation) {
+    if (w.size() != 6) return Fail(std::string("usage: expect ") + (rotation ? "rotation" : "position") + " PATH X Y Z");
+    eng::Object* o = FindObject(w[2]);
+    if (!o) return Check(false, "no such object");
+    const eng::Vec3 v = rotation ? o->localEulerAngles() : o->localPosition();
+    bool ok = true;
+    for (int i = 0; i < 3; ++i) {
+      const std::string& want = w[3 + static_cast<std::size_t>(i)];
+      if (want == "_") continue;
+      auto x = ParseDouble(want);
+      if (!x) return Fail("not a number: " + want);
+      double d = static_cast<double>(v[i]) - *x;
+      if (rotation) d = std::remainder(d, 360.0);
+      ok = ok && std::abs(d) <= 1e-3;
+    }
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.4f %.4f %.4f", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
+    return Check(ok, buf);
   }
 
   bool DoTap(const std::vector<std::string>& w, const std::string& kind) {
@@ -354,6 +388,22 @@ struct ScriptRunner::Impl {
       eng::Object* o = FindObject(w[2]);
       auto* text = o ? o->GetComponent<eng::Text>() : nullptr;
       return Check(text && text->m_Text == expected, text ? text->m_Text : "no text at " + w[2]);
+    }
+    if ((what == "visible" || what == "hidden") && w.size() == 3) {
+      // A scene object shows when it and its parents are active and its renderer, if
+      // it has one, is switched on.
+      eng::Object* o = FindObject(w[2]);
+      if (!o) return Check(false, "no such object");
+      const auto* r = o->GetComponent<eng::MeshRenderer>();
+      const bool visible = o->activeInHierarchy() && (!r || r->m_Enabled);
+      return Check(visible == (what == "visible"), visible ? "visible" : "hidden");
+    }
+    if ((what == "position" || what == "rotation")) return ExpectPose(w, what == "rotation");
+    if (what == "count" && w.size() == 4) {
+      auto n = ParseInt(w[3]);
+      if (!n) return Fail("not a number: " + w[3]);
+      const auto found = game->world().bus().FindAllByTag(w[2]).size();
+      return Check(static_cast<long long>(found) == *n, std::to_string(found));
     }
     if (what == "sound" && w.size() == 3) {
       return Check(audio && audio->ConsumePlayed(w[2]), "not played since the last check");

@@ -62,6 +62,9 @@ class World {
   const MessageBus& bus() const { return bus_; }
   Resources* resources() const { return resources_; }
   Scheduler& scheduler() { return *scheduler_; }
+  /// True while the world is being destroyed: components disabled then must not reach
+  /// the scheduler, the tweens or the effect pools (already gone).
+  bool tearingDown() const { return !scheduler_; }
   Tweens& tweens() { return *tweens_; }
   MainThreadQueue& mainThread() { return mainThread_; }
   const Clock& clock() const { return clock_; }
