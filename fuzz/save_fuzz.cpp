@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -93,13 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(dir, ec);
     fs::create_directories(dir, ec);
     std::ofstream(dir / "save.db", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    {
-      auto store = eng::SaveStore::Open(dir);
-      LoadAsTheGameDoes(*store);
+    auto store = eng::SaveStore::Open(dir);
+    if (!store->isPersistent()) {
+      // A file the store cannot use and does not call damaged (a newer format, say)
+      // is left exactly as it was, and the player is told.
+      std::ifstream in(dir / "save.db", std::ios::binary);
+      const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (now != bytes || !store->troubled()) __builtin_trap();
     }
-    // Whatever the file was, the next start finds a store it can use.
-    auto again = eng::SaveStore::Open(dir);
-    if (!again->isPersistent()) __builtin_trap();
+    LoadAsTheGameDoes(*store);
     return 0;
   }
   auto store = StoreFromValues(bytes);
