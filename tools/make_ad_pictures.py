@@ -15,7 +15,7 @@ import random
 import struct
 import zlib
 
-W, H = 640, 96
+W, H = 640, 92
 
 
 def png(w, h, rgba):
