@@ -605,13 +605,8 @@ def memo_paper(w, h):
     c.rrect_outline(390 * k, 160 * k, 90 * k, 90 * k, 8 * k, 7 * k, pen)
     c.circle(435 * k, 205 * k, 9 * k, pen)
     c.star(110 * k, 330 * k, 30 * k, 12 * k, (226, 170, 40))
-    # lines of scribbled writing
-    for i in range(5):
-        y = (330 + i * 48) * k
-        x0 = 170 * k if i == 0 else 80 * k
-        x1 = (w - 80 * k) - (i * 37 % 90) * k
-        pts = [(x0 + (x1 - x0) * t / 12, y + math.sin(t * 1.7 + i) * 6 * k) for t in range(13)]
-        c.polyline(pts, 5 * k, (90, 90, 110))
+    # The writing below the star is the memo's text, drawn by the board in the
+    # player's language.
     return c
 
 

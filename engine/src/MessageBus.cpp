@@ -27,7 +27,8 @@ std::vector<Object*> MessageBus::FindAllByTag(std::string_view tag) const {
 
 int MessageBus::Send(Object* target, const MessageId& name, const Arg& arg, SendOption option) const {
   if (!target || target->destroyed() || !target->activeInHierarchy()) return 0;
-  int handled = 0;
+  int handled = observer_ && observer_->OnSend(*target, name, arg) ? 1 : 0;
+  if (target->destroyed()) return handled;
   // Index loop: a handler may add components or destroy the target.
   for (std::size_t i = 0; i < target->componentCount(); ++i) {
     Component* c = target->component(i);

@@ -41,9 +41,7 @@ class Localization {
   /// error, so a gap shows on screen and in the log but never stops the game.
   static std::string Text(eng::Resources* resources, std::string_view term, std::string_view code);
   /// Text() in the current language.
-  static std::string Text(eng::Resources* resources, std::string_view term) {
-    return Text(resources, term, current_);
-  }
+  static std::string Text(eng::Resources* resources, std::string_view term) { return Text(resources, term, current_); }
 
   /// Bookkeeping of the living Localize components (they call these themselves).
   static void Track(Localize* text);

@@ -12,7 +12,8 @@
 namespace game {
 
 const eng::TypeInfo& Localize::StaticType() {
-  static const eng::TypeInfo t = eng::MakeType<Localize>("Localize", {}, {ENG_FIELD(Localize, m_Term)});
+  static const eng::TypeInfo t =
+      eng::MakeType<Localize>("Localize", {}, {ENG_FIELD(Localize, m_Term), ENG_FIELD(Localize, m_TermGroup)});
   return t;
 }
 

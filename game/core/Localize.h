@@ -17,6 +17,9 @@ class Localize : public eng::Component {
 
   /// The term in "Data/Localization"; empty leaves the text as content wrote it.
   std::string m_Term;
+  /// For a text whose term code chooses (SetTerm): the prefix every such term shares
+  /// ("Item/"). Only the text-fit check reads it: each of those terms must fit here.
+  std::string m_TermGroup;
 
   /// Writes the term's text in the current language into the object's Text. Without a
   /// Text on the object it logs a content error naming the object and does nothing.

@@ -1,6 +1,7 @@
 #include "game/items/ZoomItemBoard.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Fields.h"
 #include "engine/Object.h"
@@ -8,6 +9,7 @@
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/Localize.h"
 #include "game/items/ChangeItemInfo.h"
 #include "game/items/ItemCell.h"
 #include "game/items/ItemController.h"
@@ -36,8 +38,14 @@ const eng::TypeInfo& ZoomItemBoard::StaticType() {
 
 void ZoomItemBoard::Start() { SendTag("UIController", "UnDispMenuButtonForZoomBoard"); }
 
+void ZoomItemBoard::ShowName() {
+  if (eng::Object* name = object().FindChild("ItemName"))
+    if (auto* localize = name->GetComponent<Localize>()) localize->SetTerm("Item/" + std::to_string(m_ItemNo));
+}
+
 void ZoomItemBoard::DispItem(const ZoomItemInfo& info) {
   m_ItemNo = info.itemNo;
+  ShowName();
   eng::Image* image = m_ItemImage.get();
   if (!image) return;
   if (const ItemController* controller = ItemController::Find(world()))
@@ -65,6 +73,7 @@ void ZoomItemBoard::OnItemButton() {
 
 void ZoomItemBoard::ChangeItemProc(const ChangeItemInfo& info) {
   m_ItemNo = info.afterItemNo;
+  ShowName();
   helpers::SetItemState(info.beforeItemNo, Const::ItemInfo::DELETE_ITEM);
   helpers::SetItemState(info.afterItemNo, Const::ItemInfo::ZOOM_ITEM);
   helpers::SaveItemInfo(*this);

@@ -51,6 +51,10 @@ class ZoomItemBoard : public Board {
 
  protected:
   void Closed() override;
+
+ private:
+  /// The caption "ItemName" shows the term "Item/<m_ItemNo>".
+  void ShowName();
 };
 
 }  // namespace game

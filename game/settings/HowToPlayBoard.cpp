@@ -35,13 +35,16 @@ void HowToPlayBoard::OnRightButton() { Step(+1, m_RightButtonImageObj.get()); }
 
 void HowToPlayBoard::Step(int delta, eng::Object* image) {
   if (!TakeTap()) return;
-  PunchThen(*this, image, 0.5f, [this, delta] {
-    const int count = static_cast<int>(m_PageObjTable.size());
-    helpers::SetActive(m_PageObjTable[static_cast<std::size_t>(m_PageNo)], false);
-    m_PageNo = (m_PageNo + delta + count) % count;
-    helpers::SetActive(m_PageObjTable[static_cast<std::size_t>(m_PageNo)], true);
-    m_OnButton = false;
-  }, 0.1f);
+  PunchThen(
+      *this, image, 0.5f,
+      [this, delta] {
+        const int count = static_cast<int>(m_PageObjTable.size());
+        helpers::SetActive(m_PageObjTable[static_cast<std::size_t>(m_PageNo)], false);
+        m_PageNo = (m_PageNo + delta + count) % count;
+        helpers::SetActive(m_PageObjTable[static_cast<std::size_t>(m_PageNo)], true);
+        m_OnButton = false;
+      },
+      0.1f);
 }
 
 void HowToPlayBoard::OnCloseButton() { CloseStep(m_CloseImageObj.get()); }

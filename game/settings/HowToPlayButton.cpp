@@ -8,8 +8,8 @@
 namespace game {
 
 const eng::TypeInfo& HowToPlayButton::StaticType() {
-  static const eng::TypeInfo t = eng::MakeType<HowToPlayButton>("HowToPlayButton", {ENG_MSG(HowToPlayButton, OnHowToPlayButton)},
-                                                           {ENG_FIELD(HowToPlayButton, m_OnButton)});
+  static const eng::TypeInfo t = eng::MakeType<HowToPlayButton>(
+      "HowToPlayButton", {ENG_MSG(HowToPlayButton, OnHowToPlayButton)}, {ENG_FIELD(HowToPlayButton, m_OnButton)});
   return t;
 }
 

@@ -27,18 +27,29 @@ constexpr std::array<std::array<float, 11>, 5> kCaptionX{{
 int CaptionColumn(int language) {
   using L = Const::Language;
   switch (language) {
-    case L::JAPANESE: return 0;
+    case L::JAPANESE:
+      return 0;
     case L::CHINESE_SIMPLIFIED:
-    case L::CHINESE_TRADITIONAL: return 1;
-    case L::SPANISH: return 2;
-    case L::FRENCH: return 3;
-    case L::GERMAN: return 4;
-    case L::RUSSIAN: return 5;
-    case L::PORTUGUESE: return 6;
-    case L::ITALIAN: return 7;
-    case L::KOREAN: return 8;
-    case L::ARABIC: return 9;
-    default: return 10;
+    case L::CHINESE_TRADITIONAL:
+      return 1;
+    case L::SPANISH:
+      return 2;
+    case L::FRENCH:
+      return 3;
+    case L::GERMAN:
+      return 4;
+    case L::RUSSIAN:
+      return 5;
+    case L::PORTUGUESE:
+      return 6;
+    case L::ITALIAN:
+      return 7;
+    case L::KOREAN:
+      return 8;
+    case L::ARABIC:
+      return 9;
+    default:
+      return 10;
   }
 }
 }  // namespace
@@ -64,10 +75,10 @@ void HowToPlayPage::OnEnable() {
 
 const eng::TypeInfo& HowToPlayPage1::StaticType() {
   using P = HowToPlayPage1;
-  static const eng::TypeInfo t = eng::MakeType<P>(
-      "HowToPlayPage1", {},
-      {ENG_FIELD(P, m_TapImage), ENG_FIELD(P, m_TapSprite), ENG_FIELD(P, m_TapOffSprite), ENG_FIELD(P, m_Timer),
-       ENG_FIELD(P, m_OnTap)});
+  static const eng::TypeInfo t =
+      eng::MakeType<P>("HowToPlayPage1", {},
+                       {ENG_FIELD(P, m_TapImage), ENG_FIELD(P, m_TapSprite), ENG_FIELD(P, m_TapOffSprite),
+                        ENG_FIELD(P, m_Timer), ENG_FIELD(P, m_OnTap)});
   return t;
 }
 
@@ -157,10 +168,10 @@ void HowToPlayPage3::BuildSteps(eng::TweenSequence& seq) {
 
 const eng::TypeInfo& HowToPlayPage4::StaticType() {
   using P = HowToPlayPage4;
-  static const eng::TypeInfo t = eng::MakeType<P>(
-      "HowToPlayPage4", {},
-      {ENG_FIELD(P, m_SelectImage1Obj), ENG_FIELD(P, m_SelectImage2Obj), ENG_FIELD(P, m_ScaleUpObj),
-       ENG_FIELD(P, m_ScaleUpItemImageObj), ENG_FIELD(P, m_ScaleUpJoinItemImageObj)});
+  static const eng::TypeInfo t =
+      eng::MakeType<P>("HowToPlayPage4", {},
+                       {ENG_FIELD(P, m_SelectImage1Obj), ENG_FIELD(P, m_SelectImage2Obj), ENG_FIELD(P, m_ScaleUpObj),
+                        ENG_FIELD(P, m_ScaleUpItemImageObj), ENG_FIELD(P, m_ScaleUpJoinItemImageObj)});
   return t;
 }
 

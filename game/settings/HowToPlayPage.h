@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Tween.h"
 #include "engine/Ui.h"
-#include "engine/Component.h"
 
 namespace game {
 

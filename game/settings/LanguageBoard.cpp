@@ -36,9 +36,10 @@ void LanguageBoard::OnCreate() { DrawChecks(); }
 
 void LanguageBoard::DrawChecks() {
   const std::array<eng::Image*, L::COUNT> checks{
-      m_EnglishButtonImage.get(), m_JapaneseButtonImage.get(), m_CSButtonImage.get(),      m_CTButtonImage.get(),
-      m_KoreanButtonImage.get(),  m_SpanishButtonImage.get(),  m_GermanButtonImage.get(),  m_FrenchButtonImage.get(),
-      m_RussianButtonImage.get(), m_ItalianButtonImage.get(),  m_PortugueseButtonImage.get(), m_ArabicButtonImage.get()};
+      m_EnglishButtonImage.get(), m_JapaneseButtonImage.get(),   m_CSButtonImage.get(),
+      m_CTButtonImage.get(),      m_KoreanButtonImage.get(),     m_SpanishButtonImage.get(),
+      m_GermanButtonImage.get(),  m_FrenchButtonImage.get(),     m_RussianButtonImage.get(),
+      m_ItalianButtonImage.get(), m_PortugueseButtonImage.get(), m_ArabicButtonImage.get()};
   for (eng::Image* check : checks)
     if (check) check->m_Sprite = m_UnCheckedSprite;
   const int current = AC::language >= 0 && AC::language < L::COUNT ? AC::language : L::ENGLISH;
@@ -72,7 +73,8 @@ void LanguageBoard::OnArabicButton() { Choose(L::ARABIC); }
 
 void LanguageBoard::OnCloseButton() {
   if (!TakeTap()) return;
-  PunchThen(*this, m_CloseImageObj.get(), 0.5f, [this] { Closed(); }, 0.1f);
+  PunchThen(
+      *this, m_CloseImageObj.get(), 0.5f, [this] { Closed(); }, 0.1f);
 }
 
 }  // namespace game

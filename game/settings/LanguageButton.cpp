@@ -8,8 +8,8 @@
 namespace game {
 
 const eng::TypeInfo& LanguageButton::StaticType() {
-  static const eng::TypeInfo t = eng::MakeType<LanguageButton>("LanguageButton", {ENG_MSG(LanguageButton, OnLanguageButton)},
-                                                           {ENG_FIELD(LanguageButton, m_OnButton)});
+  static const eng::TypeInfo t = eng::MakeType<LanguageButton>(
+      "LanguageButton", {ENG_MSG(LanguageButton, OnLanguageButton)}, {ENG_FIELD(LanguageButton, m_OnButton)});
   return t;
 }
 

@@ -12,9 +12,10 @@ namespace game {
 using AC = ApplicationController;
 
 const eng::TypeInfo& MusicButton::StaticType() {
-  static const eng::TypeInfo t = eng::MakeType<MusicButton>(
-      "MusicButton", {ENG_MSG(MusicButton, OnMusicButton)},
-      {ENG_FIELD(MusicButton, m_OnImageObj), ENG_FIELD(MusicButton, m_OffImageObj), ENG_FIELD(MusicButton, m_OnButton)});
+  static const eng::TypeInfo t =
+      eng::MakeType<MusicButton>("MusicButton", {ENG_MSG(MusicButton, OnMusicButton)},
+                                 {ENG_FIELD(MusicButton, m_OnImageObj), ENG_FIELD(MusicButton, m_OffImageObj),
+                                  ENG_FIELD(MusicButton, m_OnButton)});
   return t;
 }
 

@@ -17,11 +17,10 @@ const eng::TypeInfo& AudioMixerController::StaticType() {
   using A = AudioMixerController;
 #define OBS_EFFECT_MSG(Message, Field) ENG_MSG(A, Message),
 #define OBS_EFFECT_FIELD(Message, Field) ENG_FIELD(A, Field),
-  static const eng::TypeInfo t = eng::MakeType<A>(
-      "AudioMixerController",
-      {OBS_NAMED_EFFECTS(OBS_EFFECT_MSG) ENG_MSG(A, InitSoundVolume), ENG_MSG(A, MuteSoundVolume),
-       ENG_MSG(A, UnmuteSoundVolume)},
-      {OBS_NAMED_EFFECTS(OBS_EFFECT_FIELD)});
+  static const eng::TypeInfo t = eng::MakeType<A>("AudioMixerController",
+                                                  {OBS_NAMED_EFFECTS(OBS_EFFECT_MSG) ENG_MSG(A, InitSoundVolume),
+                                                   ENG_MSG(A, MuteSoundVolume), ENG_MSG(A, UnmuteSoundVolume)},
+                                                  {OBS_NAMED_EFFECTS(OBS_EFFECT_FIELD)});
 #undef OBS_EFFECT_MSG
 #undef OBS_EFFECT_FIELD
   return t;
@@ -30,7 +29,8 @@ const eng::TypeInfo& AudioMixerController::StaticType() {
 void AudioMixerController::OnCreate() { FindMusicPlayer(); }
 
 void AudioMixerController::FindMusicPlayer() {
-  if (eng::Object* gc = world().bus().FindByTag("GameController")) m_MusicAudioSource = gc->GetComponent<GameplayController>();
+  if (eng::Object* gc = world().bus().FindByTag("GameController"))
+    m_MusicAudioSource = gc->GetComponent<GameplayController>();
 }
 
 void AudioMixerController::InitSoundVolume() {

@@ -7,39 +7,39 @@ namespace game {
 
 /// Every named effect: X(message, clip field). The message plays the clip of the field
 /// in the same row on the single effect player.
-#define OBS_NAMED_EFFECTS(X)                                    \
-  X(PlayTapSound, m_TapSound)                                   \
-  X(PlaySystemButtonTapSound, m_TapSystemButtonSound)           \
-  X(PlayGetItemSound, m_GetItemSound)                           \
-  X(PlayButtonTapSound, m_ButtonTapSound)                       \
-  X(PlayUnlockKeySound, m_UnlockKeySound)                       \
-  X(PlayLockKeySound, m_LockKeySound)                           \
-  X(PlayBookTurnPageSound, m_BookTurnPageSound)                 \
-  X(PlayOpenMemoSound, m_OpenMemoSound)                         \
-  X(PlayOpenShikakeSound, m_OpenShikakeSound)                   \
-  X(PlayOpenDoorSound, m_OpenDoorSound)                         \
-  X(PlayOpenHikidashiSound, m_OpenHikidashiSound)               \
-  X(PlayOpenHirakidoSound, m_OpenHirakidoSound)                 \
-  X(PlayOpenBoxSound, m_OpenBoxSound)                           \
-  X(PlayOpenShojiSound, m_OpenShojiSound)                       \
-  X(PlaySetPartsSound, m_SetPartsSound)                         \
-  X(PlaySwitchSound, m_SwitchSound)                             \
-  X(PlaySetItemSound, m_SetItemSound)                           \
-  X(PlayLampOnSound, m_LampOnSound)                             \
-  X(PlayOpenKinkoSound, m_OpenKinkoSound)                       \
-  X(PlayTurnElevatorPanelSound, m_TurnElevatorPanelSound)       \
-  X(PlayPanelButtonSound, m_PanelButtonSound)                   \
-  X(PlayTurnHondanaSound, m_TurnHondanaSound)                   \
-  X(PlayNejiSound, m_NejiSound)                                 \
-  X(PlayPutMetalPlateSound, m_PutMetalPlateSound)               \
-  X(PlayMoveElevatorSound, m_MoveElevatorSound)                 \
-  X(PlayElevatorSignalUpSound, m_ElevatorSignalUpSound)         \
-  X(PlayElevatorSignalDownSound, m_ElevatorSignalDownSound)     \
-  X(PlayKidoPlanetariumSound, m_KidoPlanetariumSound)           \
-  X(PlayHasshaTrainSound, m_HasshaTrainSound)                   \
-  X(PlayOpenElevatorDoorSound, m_OpenElevatorDoorSound)         \
-  X(PlayOpenTrainSlideSound, m_OpenTrainSlideSound)             \
-  X(PlayElevatorSwitchSound, m_ElevatorSwitchSound)             \
+#define OBS_NAMED_EFFECTS(X)                                \
+  X(PlayTapSound, m_TapSound)                               \
+  X(PlaySystemButtonTapSound, m_TapSystemButtonSound)       \
+  X(PlayGetItemSound, m_GetItemSound)                       \
+  X(PlayButtonTapSound, m_ButtonTapSound)                   \
+  X(PlayUnlockKeySound, m_UnlockKeySound)                   \
+  X(PlayLockKeySound, m_LockKeySound)                       \
+  X(PlayBookTurnPageSound, m_BookTurnPageSound)             \
+  X(PlayOpenMemoSound, m_OpenMemoSound)                     \
+  X(PlayOpenShikakeSound, m_OpenShikakeSound)               \
+  X(PlayOpenDoorSound, m_OpenDoorSound)                     \
+  X(PlayOpenHikidashiSound, m_OpenHikidashiSound)           \
+  X(PlayOpenHirakidoSound, m_OpenHirakidoSound)             \
+  X(PlayOpenBoxSound, m_OpenBoxSound)                       \
+  X(PlayOpenShojiSound, m_OpenShojiSound)                   \
+  X(PlaySetPartsSound, m_SetPartsSound)                     \
+  X(PlaySwitchSound, m_SwitchSound)                         \
+  X(PlaySetItemSound, m_SetItemSound)                       \
+  X(PlayLampOnSound, m_LampOnSound)                         \
+  X(PlayOpenKinkoSound, m_OpenKinkoSound)                   \
+  X(PlayTurnElevatorPanelSound, m_TurnElevatorPanelSound)   \
+  X(PlayPanelButtonSound, m_PanelButtonSound)               \
+  X(PlayTurnHondanaSound, m_TurnHondanaSound)               \
+  X(PlayNejiSound, m_NejiSound)                             \
+  X(PlayPutMetalPlateSound, m_PutMetalPlateSound)           \
+  X(PlayMoveElevatorSound, m_MoveElevatorSound)             \
+  X(PlayElevatorSignalUpSound, m_ElevatorSignalUpSound)     \
+  X(PlayElevatorSignalDownSound, m_ElevatorSignalDownSound) \
+  X(PlayKidoPlanetariumSound, m_KidoPlanetariumSound)       \
+  X(PlayHasshaTrainSound, m_HasshaTrainSound)               \
+  X(PlayOpenElevatorDoorSound, m_OpenElevatorDoorSound)     \
+  X(PlayOpenTrainSlideSound, m_OpenTrainSlideSound)         \
+  X(PlayElevatorSwitchSound, m_ElevatorSwitchSound)         \
   X(PlayOriruSeizaPartsSound, m_OriruSeizaPartsSound)
 
 class GameplayController;

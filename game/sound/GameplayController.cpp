@@ -12,9 +12,9 @@ using AC = ApplicationController;
 
 const eng::TypeInfo& GameplayController::StaticType() {
   using G = GameplayController;
-  static const eng::TypeInfo t = eng::MakeType<G>(
-      "GameplayController", {ENG_MSG(G, GameStart), ENG_MSG(G, PlayMusic), ENG_MSG(G, StopMusic)},
-      {ENG_FIELD(G, m_AudioSource)});
+  static const eng::TypeInfo t =
+      eng::MakeType<G>("GameplayController", {ENG_MSG(G, GameStart), ENG_MSG(G, PlayMusic), ENG_MSG(G, StopMusic)},
+                       {ENG_FIELD(G, m_AudioSource)});
   return t;
 }
 

@@ -6,6 +6,7 @@
 #include "game/ui/DebugColorForButton.h"
 #include "game/ui/DebugLoadButton.h"
 #include "game/ui/DebugSaveButton.h"
+#include "game/ui/DebugGalleryButton.h"
 #include "game/ui/DebugTestButton.h"
 #include "game/ui/DebugUIObj.h"
 #include "game/ui/DispButtonAreaButton.h"
@@ -43,6 +44,7 @@ void RegisterUiTypes(eng::TypeRegistry& r) {
   r.Add(DebugSaveButton::StaticType());
   r.Add(DebugLoadButton::StaticType());
   r.Add(DebugTestButton::StaticType());
+  r.Add(DebugGalleryButton::StaticType());
 }
 
 }  // namespace game

@@ -136,6 +136,33 @@ TEST_F(MessageBusTest, UnhandledSendIsReportedUnlessOptional) {
   EXPECT_NE(errors_[0].find("int"), std::string::npos);
 }
 
+TEST_F(MessageBusTest, AnObserverSeesSendsFirstAndMayAnswerThem) {
+  struct Watch : eng::SendObserver {
+    std::string claimName;
+    bool OnSend(eng::Object& target, const eng::MessageId& name, const eng::Arg& arg) override {
+      g_calls.push_back("seen " + target.name() + " " + std::string(name.name) + " " +
+                        std::string(eng::ArgKindName(arg.kind)));
+      return target.name() == claimName;
+    }
+  } watch;
+  watch.claimName = "Stand";
+  world_.bus().SetObserver(&watch);
+  auto* o = Make("A", "T");
+  o->AddComponent<Receiver>();
+  auto* stand = Make("Stand", "S");
+  auto* off = Make("Off", "O");
+  off->SetActive(false);
+  EXPECT_EQ(world_.bus().Send(o, "Take", 4), 1);
+  EXPECT_EQ(world_.bus().Send(stand, "Anything"), 1);  // answered by the observer: no report
+  EXPECT_EQ(world_.bus().Send(off, "Ping"), 0);        // never reached, never seen
+  EXPECT_EQ(world_.bus().Send(o, "Nobody"), 0);
+  world_.bus().SetObserver(nullptr);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"seen A Take int", "r:int 4", "seen Stand Anything none",
+                                               "seen A Nobody none"}));
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("Nobody"), std::string::npos);
+}
+
 TEST_F(MessageBusTest, InactiveObjectsAreNotFoundAndReceiveNothing) {
   auto* parent = Make("P", "Parent");
   auto* child = world_.CreateObject("C", parent);

@@ -2,6 +2,10 @@
 // on each aspect class: a line wider than its box, a text taller than its box, a word
 // broken between letters or a character no font has is a failure naming the term,
 // the language and the box.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,11 +14,10 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
+#include "engine/Resources.h"
 #include "engine/Ui.h"
 #include "engine/UiInput.h"
 #include "engine/World.h"
@@ -31,8 +34,8 @@ struct Aspect {
   int w, h;
 };
 
-const Aspect kAspects[] = {{"standard", 1080, 1920}, {"3_4", 1536, 2048}, {"9_19_5", 1080, 2340},
-                           {"1_2", 1080, 2160},      {"41_59", 1640, 2360}};
+const Aspect kAspects[] = {
+    {"standard", 1080, 1920}, {"3_4", 1536, 2048}, {"9_19_5", 1080, 2340}, {"1_2", 1080, 2160}, {"41_59", 1640, 2360}};
 
 // Templates (not scenes or tables) that name a term: each is built once on the board canvas.
 std::vector<std::string> TemplatesWithTerms() {
@@ -85,7 +88,8 @@ TEST_P(TextFit, EveryTermFitsItsBoxInEveryLanguage) {
   const Aspect a = GetParam();
   auto fonts = eng::TextRenderer::Create();
   ASSERT_TRUE(fonts) << "the Noto fonts are missing (tools/setup.sh installs them)";
-  const auto save = std::filesystem::temp_directory_path() / (std::string("obs_text_fit_") + a.name);
+  const auto save = std::filesystem::temp_directory_path() /
+                    (std::string("obs_text_fit_") + a.name + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(save);
   eng::TestPlatform platform;
   platform.SetScreenSize(a.w, a.h);
@@ -112,10 +116,17 @@ TEST_P(TextFit, EveryTermFitsItsBoxInEveryLanguage) {
     int checked = 0;
     for (eng::Object* o : texts) {
       const auto* label = o->GetComponent<eng::Text>();
-      const std::string& term = o->GetComponent<game::Localize>()->m_Term;
+      const auto* localize = o->GetComponent<game::Localize>();
+      std::vector<std::string> terms;
+      if (!localize->m_Term.empty()) terms.push_back(localize->m_Term);
+      if (!localize->m_TermGroup.empty()) {
+        for (const auto& [t, row] : g.resources().Json(game::kTermTablePath)->at("terms").items())
+          if (t.rfind(localize->m_TermGroup, 0) == 0 && t != localize->m_Term) terms.push_back(t);
+        EXPECT_GT(terms.size(), 1u) << o->Path() << ": no term starts with " << localize->m_TermGroup;
+      }
       const auto rect = eng::ui::ScreenRect(*o, a.w, a.h);
       const eng::Canvas* canvas = eng::ui::CanvasOf(*o);
-      if (!rect || !canvas || term.empty()) continue;
+      if (!rect || !canvas) continue;
       const float k = canvas->ScaleFactor(a.w, a.h);
       eng::TextStyle style;
       // As the renderer sizes it, but measured without the box's clipping.
@@ -125,27 +136,28 @@ TEST_P(TextFit, EveryTermFitsItsBoxInEveryLanguage) {
       const float boxW = rect->w, boxH = rect->h;
       const std::string box = o->Path() + " (" + std::to_string(std::lround(boxW)) + "x" +
                               std::to_string(std::lround(boxH)) + " px, font " + std::to_string(style.sizePx) + " px)";
-      for (int l = 0; l < game::Const::Language::COUNT; ++l) {
-        const std::string code(game::Localization::CodeFor(l));
-        fonts->SetLanguage(code);
-        const std::string s = game::Localization::Text(&g.resources(), term, code);
-        const std::string where = "term \"" + term + "\", language " + code + ", box " + box + ": ";
-        EXPECT_TRUE(fonts->AllGlyphsFound(s)) << where << "a character no font draws";
-        const auto bitmap = fonts->Render(s, style);
-        ASSERT_TRUE(bitmap);
-        const int textW = bitmap->width - 2 * bitmap->padPx;
-        const int textH = bitmap->height - 2 * bitmap->padPx;
-        EXPECT_LE(textW, boxW + 1) << where << "a line " << textW << " px wide overflows";
-        EXPECT_LE(textH, boxH + 1) << where << bitmap->lineCount << " lines, " << textH << " px tall, are cut";
-        if (label->m_Wrap && !BreaksBetweenLetters(code)) {
-          for (std::size_t at : LineStarts(fonts->Layout(s, style))) {
-            const char before = at > 0 ? s[at - 1] : ' ';
-            EXPECT_TRUE(before == ' ' || before == '\n' || before == '-' || before == '/')
-                << where << "a word is broken at \"" << s.substr(at > 4 ? at - 4 : 0, 10) << "\"";
+      for (const std::string& term : terms)
+        for (int l = 0; l < game::Const::Language::COUNT; ++l) {
+          const std::string code(game::Localization::CodeFor(l));
+          fonts->SetLanguage(code);
+          const std::string s = game::Localization::Text(&g.resources(), term, code);
+          const std::string where = "term \"" + term + "\", language " + code + ", box " + box + ": ";
+          EXPECT_TRUE(fonts->AllGlyphsFound(s)) << where << "a character no font draws";
+          const auto bitmap = fonts->Render(s, style);
+          ASSERT_TRUE(bitmap);
+          const int textW = bitmap->width - 2 * bitmap->padPx;
+          const int textH = bitmap->height - 2 * bitmap->padPx;
+          EXPECT_LE(textW, boxW + 1) << where << "a line " << textW << " px wide overflows";
+          EXPECT_LE(textH, boxH + 1) << where << bitmap->lineCount << " lines, " << textH << " px tall, are cut";
+          if (label->m_Wrap && !BreaksBetweenLetters(code)) {
+            for (std::size_t at : LineStarts(fonts->Layout(s, style))) {
+              const char before = at > 0 ? s[at - 1] : ' ';
+              EXPECT_TRUE(before == ' ' || before == '\n' || before == '-' || before == '/')
+                  << where << "a word is broken at \"" << s.substr(at > 4 ? at - 4 : 0, 10) << "\"";
+            }
           }
+          ++checked;
         }
-        ++checked;
-      }
     }
     EXPECT_GT(checked, 0);
   }

@@ -12,6 +12,17 @@ namespace eng {
 
 class Object;
 
+/// Watches the sends of one bus (tests record with it; stand-in objects answer any
+/// message through it without listing their messages).
+class SendObserver {
+ public:
+  virtual ~SendObserver() = default;
+  /// Called for every send that reaches a living, active target, before any handler
+  /// runs. Returning true answers the send: it then counts as handled once more, so a
+  /// send that no component handles is not reported.
+  virtual bool OnSend(Object& target, const MessageId& name, const Arg& arg) = 0;
+};
+
 /// Tags and named messages. Objects register their tag here; lookups only see
 /// active, living objects; a send calls, synchronously and in order, every
 /// component of the target whose class binds the name with a fitting argument.
@@ -28,12 +39,17 @@ class MessageBus {
   int Send(Object* target, const MessageId& name, const Arg& arg = {},
            SendOption option = SendOption::ReceiverRequired) const;
 
+  /// One observer at a time (nullptr removes it); it must outlive its registration.
+  void SetObserver(SendObserver* observer) { observer_ = observer; }
+  SendObserver* observer() const { return observer_; }
+
   // Registry upkeep, called by Object.
   void Register(Object* obj, std::string_view tag);
   void Unregister(Object* obj, std::string_view tag);
 
  private:
   std::unordered_map<std::string, std::vector<Object*>, detail::StringHash, std::equal_to<>> tags_;
+  SendObserver* observer_ = nullptr;
 };
 
 }  // namespace eng

@@ -1,9 +1,10 @@
 #pragma once
 
 // Shared set-up of the game-core tests: a world with a hand-set platform and an
-// in-memory store, and a recorder component that logs the messages it receives.
+// in-memory store, and the shared recorder with stand-ins for the controllers above the core.
 
 #include "support/log_capture.h"
+#include "support/send_recorder.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,40 +24,13 @@
 
 namespace coretest {
 
-/// Every message a Recorder receives, as "<object name>:<message>", in order.
-inline std::vector<std::string>& Received() {
-  static std::vector<std::string> r;
+/// The recorder of the world being tested (set by CoreWorld).
+inline testsupport::SendRecorder*& CurrentRecorder() {
+  static testsupport::SendRecorder* r = nullptr;
   return r;
 }
-
-/// Answers the messages the core sends to the controllers built on top of it.
-class Recorder : public eng::Component {
-  ENG_COMPONENT(Recorder, eng::Component)
- public:
-  void Note(std::string_view msg) { Received().push_back(object().name() + ":" + std::string(msg)); }
-  void InitUI() {
-    // What start-up must have done before the interface is laid out.
-    Note("InitUI");
-    Received().push_back("  itemTBL[0]=" + std::to_string(game::ApplicationController::itemTBL[0]) +
-                         " versionNo=" + std::to_string(game::ApplicationController::versionNo));
-  }
-  void DispTitle() { Note("DispTitle"); }
-  void DispDebugUI() { Note("DispDebugUI"); }
-  void InitSoundVolume() { Note("InitSoundVolume"); }
-  void SetTitleMunuButton() { Note("SetTitleMunuButton"); }
-  void InitAdProc() { Note("InitAdProc"); }
-  void PlaySystemButtonTapSound() { Note("PlaySystemButtonTapSound"); }
-  void DestroyBoard() { Note("DestroyBoard"); }
-};
-
-inline const eng::TypeInfo& Recorder::StaticType() {
-  static const eng::TypeInfo t = eng::MakeType<Recorder>(
-      "CoreTestRecorder",
-      {ENG_MSG(Recorder, InitUI), ENG_MSG(Recorder, DispTitle), ENG_MSG(Recorder, DispDebugUI),
-       ENG_MSG(Recorder, InitSoundVolume), ENG_MSG(Recorder, SetTitleMunuButton), ENG_MSG(Recorder, InitAdProc),
-       ENG_MSG(Recorder, PlaySystemButtonTapSound), ENG_MSG(Recorder, DestroyBoard)});
-  return t;
-}
+/// Every message a stand-in received, as "<object name>:<message>", in order.
+inline std::vector<std::string>& Received() { return CurrentRecorder()->entries(); }
 
 /// Every type of the game, since the real scenes may use any of them.
 inline void RegisterTypes() { game::RegisterGameTypes(eng::TypeRegistry::Global()); }
@@ -70,22 +44,35 @@ struct CoreWorld {
   explicit CoreWorld(bool withContent = false) {
     RegisterTypes();
     game::ResetProcessState();
-    Received().clear();
     if (withContent) resources = std::make_unique<eng::Resources>(OBS_CONTENT_DIR);
     platform.SetScreenSize(1080, 1920);
     platform.SetSystemLocale("en_US.UTF-8");
     world = std::make_unique<eng::World>(resources.get());
     world->platform = &platform;
     world->store = store.get();
+    recorder = std::make_unique<testsupport::SendRecorder>(*world);
+    CurrentRecorder() = recorder.get();
+    // What start-up must have done before the interface is laid out.
+    recorder->OnMessage("InitUI", [this] {
+      recorder->entries().push_back("  itemTBL[0]=" + std::to_string(game::ApplicationController::itemTBL[0]) +
+                                    " versionNo=" + std::to_string(game::ApplicationController::versionNo));
+    });
   }
-  ~CoreWorld() { world.reset(); }
+  ~CoreWorld() {
+    world.reset();
+    CurrentRecorder() = nullptr;
+  }
 
-  /// An object tagged like its name, optionally with a Recorder.
+  /// An object tagged like its name, optionally a stand-in of the recorder.
   eng::Object* Tagged(const std::string& name, bool record = true, eng::Object* parent = nullptr) {
     eng::Object* o = world->CreateObject(name, parent);
     o->SetTag(name);
-    if (record) o->AddComponent<Recorder>();
+    if (record) recorder->StandIn(o);
     return o;
+  }
+  /// A stand-in object that is not tagged, and its mark (a component to send from).
+  eng::Component* StandIn(const std::string& name, eng::Object* parent = nullptr) {
+    return recorder->StandIn(world->CreateObject(name, parent))->GetComponent<testsupport::StandInMark>();
   }
 
   /// The controller on a fresh object tagged "ApplicationController"; its Start runs
@@ -116,6 +103,7 @@ struct CoreWorld {
   std::unique_ptr<eng::SaveStore> store = eng::SaveStore::OpenInMemory();
   std::unique_ptr<eng::Resources> resources;
   std::unique_ptr<eng::World> world;
+  std::unique_ptr<testsupport::SendRecorder> recorder;
 };
 
 }  // namespace coretest

@@ -16,7 +16,7 @@ TEST(GameHelpers, SaveEventChecksTheNumberWhereverItComesFrom) {
   CoreWorld w;
   w.Controller();
   w.Step();
-  auto* asker = w.world->CreateObject("Asker")->AddComponent<coretest::Recorder>();
+  auto* asker = w.StandIn("Asker");
 
   LogCapture log;
   for (int bad : {-1, 100, 12345}) helpers::SaveEvent(*asker, "m_EventNo", bad);
@@ -31,7 +31,7 @@ TEST(GameHelpers, SaveEventChecksTheNumberWhereverItComesFrom) {
 
 TEST(GameHelpers, SaveEventWithoutAControllerSetsTheFlagInMemory) {
   CoreWorld w;
-  auto* asker = w.world->CreateObject("Asker")->AddComponent<coretest::Recorder>();
+  auto* asker = w.StandIn("Asker");
   helpers::SaveEvent(*asker, "m_EventNo", 7);
   EXPECT_TRUE(AC::eventInfo[7]);
   EXPECT_FALSE(w.store->Has("EventInfo"));

@@ -1,18 +1,20 @@
 // The term table and the texts that follow the language: every term in every
 // language, every term content names, and re-localisation the moment the code changes.
+#include "game/core/Localization.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "core_fixture.h"
 #include "engine/Ui.h"
 #include "game/core/Const.h"
-#include "game/core/Localization.h"
 #include "game/core/Localize.h"
 
 namespace {
@@ -32,12 +34,14 @@ const nlohmann::json& Table() {
 }
 
 // Every "m_Term" of a Localize in a content object tree, with the file it is in.
-void CollectTerms(const nlohmann::json& j, const std::string& file, std::set<std::pair<std::string, std::string>>& out) {
+void CollectTerms(const nlohmann::json& j, const std::string& file,
+                  std::set<std::pair<std::string, std::string>>& out) {
   if (j.is_object()) {
     if (j.value("type", "") == "Localize" && j.contains("m_Term") && j["m_Term"].is_string())
       out.emplace(j["m_Term"].get<std::string>(), file);
     if (auto s = j.find("set"); s != j.end() && s->is_object()) {
-      if (auto l = s->find("Localize"); l != s->end() && l->is_object() && l->contains("m_Term") && (*l)["m_Term"].is_string())
+      if (auto l = s->find("Localize");
+          l != s->end() && l->is_object() && l->contains("m_Term") && (*l)["m_Term"].is_string())
         out.emplace((*l)["m_Term"].get<std::string>(), file);
     }
     for (auto& [key, v] : j.items()) CollectTerms(v, file, out);
@@ -102,7 +106,7 @@ TEST(Localization, TextsFollowTheLanguageCodeAtOnce) {
 }
 
 TEST(Localization, GapsShowEnglishOrTheTermAndAreLoggedByTermAndLanguage) {
-  const auto dir = std::filesystem::temp_directory_path() / "obs_localization_gaps";
+  const auto dir = std::filesystem::temp_directory_path() / ("obs_localization_gaps_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "Data");
   std::ofstream(dir / "Data/Localization.json")
       << R"({ "languages": ["en", "de"], "terms": { "Only/English": { "en": "Hello", "de": "" } } })";

@@ -599,8 +599,7 @@ TEST_F(SaveDataTest, AStoreOfGarbageLoadsIntoAPlayableState) {
 TEST_F(SaveDataTest, DebugSnapshotRestoresProgressButNotRiddles) {
   w.Tagged("AudioMixerController");
   w.Tagged("UIController");
-  eng::Object* board = w.world->CreateObject("MenuBoard");
-  board->AddComponent<coretest::Recorder>();
+  eng::Object* board = &w.StandIn("MenuBoard")->object();
   auto* ac = w.SaveOnly();
   ac->DataLoadProc();
   ac->SaveEventInfoProc(8);

@@ -29,7 +29,7 @@ struct TitleWorld : coretest::CoreWorld {
     ad->AddComponent<game::GoogleUmpController>();
     eng::Object* canvas = Tagged("CanvasUI", false);
     eng::Object* panel = world->CreateObject("Panel", canvas);
-    world->CreateObject("TitleUIObj", panel)->AddComponent<coretest::Recorder>();
+    StandIn("TitleUIObj", panel);
     eng::Object* fade = world->CreateObject("FadeObj");
     fadeImage = world->CreateObject("FadeImage", fade)->AddComponent<eng::Image>();
     flashImage = world->CreateObject("FlashImage", fade)->AddComponent<eng::Image>();

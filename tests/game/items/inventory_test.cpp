@@ -61,8 +61,8 @@ TEST_F(InventoryTest, GetItemPlaysTheSoundHidesThePickupAndOpensTheZoomBoard) {
   EXPECT_EQ(ItemState(kA), State::GET_ITEM);
   EXPECT_EQ(StoredState(kA), '1');
   EXPECT_EQ(Slot(0), kA);
-  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"RoomController:UnDispGetItemObj(7)",
-                                                      "UIController:DispZoomItemBoard(7,0)"}));
+  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"RoomController:UnDispGetItemObj 7",
+                                                      "UIController:DispZoomItemBoard 7,0"}));
   const auto played = audio_.TakePlayed();
   ASSERT_EQ(played.size(), 1u);
   EXPECT_EQ(played[0].kind, eng::RecordingAudio::Played::Source);
@@ -75,8 +75,8 @@ TEST_F(InventoryTest, GetItemPlaysTheSoundHidesThePickupAndOpensTheZoomBoard) {
   AC::soundOn = game::Const::Sound::SOUND_ON;
   controller_->GetAgainItem(kC);
   EXPECT_TRUE(audio_.TakePlayed().empty());
-  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"RoomController:UnDispGetItemObj(8)",
-                                                      "UIController:DispZoomItemBoard(8,0)"}));
+  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"RoomController:UnDispGetItemObj 8",
+                                                      "UIController:DispZoomItemBoard 8,0"}));
 }
 
 TEST_F(InventoryTest, BadItemNumbersAreLoggedAndChangeNothing) {
@@ -206,7 +206,7 @@ TEST_F(InventoryTest, TapSelectsThenZoomsAndTheFrameFollowsTheSelection) {
             (std::vector<std::string>{"AudioMixerController:PlaySystemButtonTapSound",
                                       "AudioMixerController:PlaySystemButtonTapSound",
                                       "AudioMixerController:PlaySystemButtonTapSound",
-                                      "UIController:DispZoomItemBoard(8,1)"}));
+                                      "UIController:DispZoomItemBoard 8,1"}));
 
   // A zoomed item's cell: only the sound.
   CellOf(kB)->OnTap();
@@ -230,7 +230,7 @@ TEST_F(InventoryTest, RestoredSelectionZoomsOnTheFirstTap) {
   controller_->InitItemProc();
   CellOf(kA)->OnTap();
   EXPECT_EQ(ItemState(kA), State::ZOOM_ITEM);
-  EXPECT_EQ(TakeReceived().back(), "UIController:DispZoomItemBoard(7,1)");
+  EXPECT_EQ(TakeReceived().back(), "UIController:DispZoomItemBoard 7,1");
 }
 
 TEST_F(InventoryTest, TapsDuringACameraMoveDoNothing) {

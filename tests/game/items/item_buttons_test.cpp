@@ -97,7 +97,7 @@ TEST_F(ItemButtonsTest, PickupWithAToolGivesRecordsUsesUpSendsAndMoves) {
   Select(Item::SUPANA);
   eng::Object* target = world_->CreateObject("Target");
   target->SetTag("Target");
-  target->AddComponent<Recorder>();
+  recorder_->StandIn(target);
   auto* b = Make<game::GetItemButton>("Pickup");
   b->m_ItemNo = Item::KEY_STAR;
   b->m_OnEvent = true;
@@ -114,23 +114,23 @@ TEST_F(ItemButtonsTest, PickupWithAToolGivesRecordsUsesUpSendsAndMoves) {
   TakeReceived();
   // Each send carries event 63 and the tool's state: the pickup comes first, then the
   // event and the tool used up, then the message.
-  Probe() = [] {
+  Probe([] {
     return std::string(AC::eventInfo[63] ? "event" : "-") + " " + std::to_string(ItemState(Item::SUPANA));
-  };
+  });
 
   b->OnTap();
   EXPECT_EQ(ItemState(Item::KEY_STAR), State::GET_ITEM);
   EXPECT_TRUE(AC::eventInfo[63]);
   EXPECT_EQ(ItemState(Item::SUPANA), State::DELETE_ITEM);
   EXPECT_EQ(CellItems(), (std::vector<int>{Item::KEY_STAR}));
-  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"RoomController:UnDispGetItemObj(10) [- 2]",
-                                                      "UIController:DispZoomItemBoard(10,0) [- 2]",
+  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"RoomController:UnDispGetItemObj 10 [- 2]",
+                                                      "UIController:DispZoomItemBoard 10,0 [- 2]",
                                                       "Target:Ping [event 9]"}));
-  Probe() = nullptr;
+  Probe(nullptr);
   Seconds(0.4f);
   EXPECT_TRUE(TakeReceived().empty());
   Seconds(0.2f);
-  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"PanelWall:OnScreenButton(113)"}));
+  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"PanelWall:OnScreenButton 113"}));
 
   // Taken: a second tap is refused.
   b->OnTap();
@@ -176,16 +176,16 @@ TEST_F(ItemButtonsTest, UseConsumesRecordsAndMovesEvenDuringALock) {
   b->m_MoveScreenNo = 113;
   AC::onMoveLock = true;
   TakeReceived();
-  Probe() = [] { return std::to_string(ItemState(Item::SUPANA)); };
+  Probe([] { return std::to_string(ItemState(Item::SUPANA)); });
   b->OnTap();
   EXPECT_EQ(ItemState(Item::SUPANA), State::DELETE_ITEM);
   EXPECT_TRUE(CellItems().empty());
   EXPECT_TRUE(AC::eventInfo[53]);
   // The use sound comes before the item is used up.
   EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"AudioMixerController:PlayNejiSound [2]"}));
-  Probe() = nullptr;
+  Probe(nullptr);
   Frames(2);
-  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"PanelWall:OnScreenButton(113)"}));
+  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"PanelWall:OnScreenButton 113"}));
 }
 
 TEST_F(ItemButtonsTest, UseWithoutDeletingKeepsTheItemSelectedAndFiresAgain) {
@@ -238,9 +238,9 @@ TEST_F(ItemButtonsTest, SetAreaPlacesTheItemThenEntersCinemaAndMoves) {
   EXPECT_EQ(ItemState(Item::JEWEL_MARU), State::DELETE_ITEM);
   EXPECT_TRUE(AC::eventInfo[64]);
   EXPECT_EQ(TakeReceived(),
-            (std::vector<std::string>{"AudioMixerController:PlaySetItemSound", "RoomController:DispSetItemObj(64)",
+            (std::vector<std::string>{"AudioMixerController:PlaySetItemSound", "RoomController:DispSetItemObj 64",
                                       "UIController:StartCinema", "PanelWall:UnDispMoveButton",
-                                      "PanelWall:OnScreenButton(120)"}));
+                                      "PanelWall:OnScreenButton 120"}));
 
   // With a delay the move waits.
   Select(Item::JEWEL_ROKKAKU);
@@ -251,7 +251,7 @@ TEST_F(ItemButtonsTest, SetAreaPlacesTheItemThenEntersCinemaAndMoves) {
   b->OnTap();
   EXPECT_EQ(TakeReceived().back(), "PanelWall:UnDispMoveButton");
   Seconds(0.6f);
-  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"PanelWall:OnScreenButton(120)"}));
+  EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"PanelWall:OnScreenButton 120"}));
 }
 
 TEST_F(ItemButtonsTest, SetAreaChangingTheItemKeepsItsSlotAndSelection) {
@@ -293,9 +293,9 @@ TEST_F(ItemButtonsTest, KeyAreaUnlocksInOrder) {
   b->m_UnlockScreenNo = 122;
   TakeReceived();
   // Each send carries what was done before it: event 54 and the key's state.
-  Probe() = [] {
+  Probe([] {
     return std::string(AC::eventInfo[54] ? "event" : "-") + " " + std::to_string(ItemState(Item::KEY_STAR));
-  };
+  });
   b->OnTap();
   EXPECT_TRUE(AC::eventInfo[54]);
   EXPECT_EQ(ItemState(Item::KEY_STAR), State::DELETE_ITEM);
@@ -303,8 +303,8 @@ TEST_F(ItemButtonsTest, KeyAreaUnlocksInOrder) {
   // Unlock sound first, then the event and the delete, then cinema mode and the move.
   EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"AudioMixerController:PlayUnlockKeySound [- 2]",
                                                       "UIController:StartCinema [event 9]",
-                                                      "PanelWall:OnScreenButton(122) [event 9]"}));
-  Probe() = nullptr;
+                                                      "PanelWall:OnScreenButton 122 [event 9]"}));
+  Probe(nullptr);
   // Without the unlock sound.
   Select(Item::KEY_SEIZA_CASE);
   b->m_ItemKeyNo = Item::KEY_SEIZA_CASE;

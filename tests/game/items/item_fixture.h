@@ -6,6 +6,7 @@
 // controllers the items talk to (UI, sound, panel wall, room).
 
 #include "support/log_capture.h"
+#include "support/send_recorder.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,65 +41,6 @@ using AC = game::ApplicationController;
 using Item = game::Const::Item;
 using State = game::Const::ItemInfo;
 
-/// Every message a Recorder received, as "<tag>:<message>" or "<tag>:<message>(args)".
-inline std::vector<std::string>& Received() {
-  static std::vector<std::string> r;
-  return r;
-}
-
-/// When set, its text is appended to every note as " [text]": the state seen at the
-/// moment a message arrives, which tells the order of steps that send nothing.
-inline std::function<std::string()>& Probe() {
-  static std::function<std::string()> p;
-  return p;
-}
-
-/// Stands in for UIController, AudioMixerController, PanelWall and RoomController.
-class Recorder : public eng::Component {
-  ENG_COMPONENT(Recorder, eng::Component)
- public:
-  void Note(std::string_view msg) {
-    std::string line = object().tag() + ":" + std::string(msg);
-    if (Probe()) line += " [" + Probe()() + "]";
-    Received().push_back(std::move(line));
-  }
-  void NoteInt(std::string_view msg, int v) { Note(std::string(msg) + "(" + std::to_string(v) + ")"); }
-
-  void DispZoomItemBoard(const game::ZoomItemInfo& i) {
-    Note("DispZoomItemBoard(" + std::to_string(i.itemNo) + "," + std::to_string(i.zoomType) + ")");
-  }
-  void DispZoomMemoBoard() { Note("DispZoomMemoBoard"); }
-  void UnDispMenuButtonForZoomBoard() { Note("UnDispMenuButtonForZoomBoard"); }
-  void DispMenuButtonForZoomBoard() { Note("DispMenuButtonForZoomBoard"); }
-  void StartCinema() { Note("StartCinema"); }
-  void PlaySystemButtonTapSound() { Note("PlaySystemButtonTapSound"); }
-  void PlayLockKeySound() { Note("PlayLockKeySound"); }
-  void PlayUnlockKeySound() { Note("PlayUnlockKeySound"); }
-  void PlayGetItemSound() { Note("PlayGetItemSound"); }
-  void PlayOpenMemoSound() { Note("PlayOpenMemoSound"); }
-  void PlayBookTurnPageSound() { Note("PlayBookTurnPageSound"); }
-  void PlayNejiSound() { Note("PlayNejiSound"); }
-  void PlaySetItemSound() { Note("PlaySetItemSound"); }
-  void OnScreenButton(int n) { NoteInt("OnScreenButton", n); }
-  void UnDispMoveButton() { Note("UnDispMoveButton"); }
-  void UnDispGetItemObj(int n) { NoteInt("UnDispGetItemObj", n); }
-  void DispSetItemObj(int n) { NoteInt("DispSetItemObj", n); }
-  void Ping() { Note("Ping"); }
-};
-
-inline const eng::TypeInfo& Recorder::StaticType() {
-  using R = Recorder;
-  static const eng::TypeInfo t = eng::MakeType<Recorder>(
-      "ItemTestRecorder",
-      {ENG_MSG(R, DispZoomItemBoard), ENG_MSG(R, DispZoomMemoBoard), ENG_MSG(R, UnDispMenuButtonForZoomBoard),
-       ENG_MSG(R, DispMenuButtonForZoomBoard), ENG_MSG(R, StartCinema), ENG_MSG(R, PlaySystemButtonTapSound),
-       ENG_MSG(R, PlayLockKeySound), ENG_MSG(R, PlayUnlockKeySound), ENG_MSG(R, PlayGetItemSound),
-       ENG_MSG(R, PlayOpenMemoSound), ENG_MSG(R, PlayBookTurnPageSound), ENG_MSG(R, PlayNejiSound),
-       ENG_MSG(R, PlaySetItemSound), ENG_MSG(R, OnScreenButton), ENG_MSG(R, UnDispMoveButton),
-       ENG_MSG(R, UnDispGetItemObj), ENG_MSG(R, DispSetItemObj), ENG_MSG(R, Ping)});
-  return t;
-}
-
 /// Collects log lines while alive.
 using LogCapture = testsupport::LogCapture;
 
@@ -110,9 +52,10 @@ class ItemWorldTest : public ::testing::Test {
       : resources_(OBS_CONTENT_DIR), audio_(OBS_CONTENT_DIR), store_(eng::SaveStore::OpenInMemory()) {
     game::RegisterGameTypes(eng::TypeRegistry::Global());
     game::ResetProcessState();
-    Received().clear();
-    Probe() = nullptr;
     world_ = std::make_unique<eng::World>(&resources_);
+    recorder_ = std::make_unique<testsupport::SendRecorder>(*world_);
+    recorder_->FormatRecord<game::ZoomItemInfo>(
+        [](const game::ZoomItemInfo& i) { return std::to_string(i.itemNo) + "," + std::to_string(i.zoomType); });
     world_->platform = &platform_;
     world_->store = store_.get();
     world_->audio = &audio_;
@@ -121,9 +64,7 @@ class ItemWorldTest : public ::testing::Test {
     ac->SetTag("ApplicationController");
     ac->AddComponent<AC>();
     for (const char* tag : {"UIController", "AudioMixerController", "PanelWall", "RoomController"}) {
-      eng::Object* o = world_->CreateObject(tag);
-      o->SetTag(tag);
-      o->AddComponent<Recorder>();
+      recorder_->StandIn(tag);
     }
 
     canvas_ = world_->CreateObject("CanvasUI");
@@ -147,11 +88,11 @@ class ItemWorldTest : public ::testing::Test {
     world_->Wake(ic);
 
     Frames(1);
-    Received().clear();
+    recorder_->entries().clear();
     audio_.TakePlayed();
   }
 
-  ~ItemWorldTest() override { Probe() = nullptr; }
+  ~ItemWorldTest() override { world_.reset(); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -161,12 +102,14 @@ class ItemWorldTest : public ::testing::Test {
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
 
-  /// Received() since the last call, then cleared.
+  /// What the stand-ins received since the last call ("<tag>:<message>[ arg][ [probe]]"), then cleared.
   std::vector<std::string> TakeReceived() {
-    auto r = Received();
-    Received().clear();
+    auto r = recorder_->entries();
+    recorder_->entries().clear();
     return r;
   }
+  /// Appended to every entry as " [text]": the state seen when the message arrives.
+  void Probe(std::function<std::string()> probe) { recorder_->SetProbe(std::move(probe)); }
 
   static int& Slot(int i) { return AC::itemTBL[static_cast<std::size_t>(i)]; }
   static int& ItemState(int item) { return AC::itemInfo[static_cast<std::size_t>(item)]; }
@@ -200,6 +143,7 @@ class ItemWorldTest : public ::testing::Test {
   eng::TestPlatform platform_;
   eng::RecordingAudio audio_;
   std::unique_ptr<eng::SaveStore> store_;
+  std::unique_ptr<testsupport::SendRecorder> recorder_;
   std::unique_ptr<eng::World> world_;
   eng::Object* canvas_ = nullptr;
   eng::Object* bar_ = nullptr;

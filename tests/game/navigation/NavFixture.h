@@ -23,34 +23,9 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Register.h"
 #include "game/navigation/PanelWall.h"
+#include "support/send_recorder.h"
 
 namespace navtest {
-
-/// Records the messages the navigation code sends to its neighbours (the interface
-/// controller, gimmicks, configured receivers) into one shared list.
-class NavProbe : public eng::Component {
-  ENG_COMPONENT(NavProbe, eng::Component)
- public:
-  static inline std::vector<std::string> heard;
-  void DispLockImage(bool on) { heard.push_back(std::string("DispLockImage ") + (on ? "true" : "false")); }
-  void DispMenu() { heard.push_back("DispMenu"); }
-  void StartCinema() { heard.push_back("StartCinema"); }
-  void MoveEnd() { heard.push_back(object().name() + " MoveEnd"); }
-  void Ping() { heard.push_back("Ping"); }
-  void Pong() { heard.push_back("Pong"); }
-  static std::size_t Count(const std::string& s) {
-    std::size_t n = 0;
-    for (const auto& h : heard) n += (h == s);
-    return n;
-  }
-};
-
-inline const eng::TypeInfo& NavProbe::StaticType() {
-  static const eng::TypeInfo t = eng::MakeType<NavProbe>(
-      "NavProbe", {ENG_MSG(NavProbe, DispLockImage), ENG_MSG(NavProbe, DispMenu), ENG_MSG(NavProbe, StartCinema),
-                ENG_MSG(NavProbe, MoveEnd), ENG_MSG(NavProbe, Ping), ENG_MSG(NavProbe, Pong)});
-  return t;
-}
 
 /// A small world built in code around PanelWall: a canvas with the screen container
 /// and the three arrows, the main camera, an interface-controller stand-in and a
@@ -64,11 +39,10 @@ class NavFixture : public ::testing::Test {
     static bool registered = false;
     if (!registered) {
       game::RegisterGameTypes(eng::TypeRegistry::Global());
-      eng::TypeRegistry::Global().Add(NavProbe::StaticType());
+      eng::TypeRegistry::Global().Add(testsupport::StandInMark::StaticType());
       registered = true;
     }
     game::ResetProcessState();
-    NavProbe::heard.clear();
     dir_ = std::filesystem::temp_directory_path() /
            ("obs_nav_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -83,6 +57,7 @@ class NavFixture : public ::testing::Test {
     res_ = std::make_unique<eng::Resources>(dir_);
     world_ = std::make_unique<eng::World>(res_.get());
     world_->audio = &audio_;
+    recorder_ = std::make_unique<testsupport::SendRecorder>(*world_);
 
     eng::Object* canvas = world_->CreateObject("Canvas");
     canvas->AddComponent<eng::Canvas>();
@@ -107,15 +82,29 @@ class NavFixture : public ::testing::Test {
 
     eng::Object* ui = world_->CreateObject("UIController");
     ui->SetTag("UIController");
-    ui->AddComponent<NavProbe>();
+    recorder_->StandIn(ui);
     eng::Object* rx = world_->CreateObject("Receiver");
     rx->SetTag("Receiver");
-    rx->AddComponent<NavProbe>();
+    recorder_->StandIn(rx);
     Frames(1);
+  }
+
+  /// How many stand-ins heard `message` (e.g. "Ping", "DispLockImage false"), whoever they are.
+  std::size_t Heard(const std::string& message) const {
+    std::size_t n = 0;
+    for (const auto& e : recorder_->entries()) n += e.substr(e.find(':') + 1) == message;
+    return n;
+  }
+  /// The messages the stand-ins heard, in order, without who heard them.
+  std::vector<std::string> HeardMessages() const {
+    std::vector<std::string> out;
+    for (const auto& e : recorder_->entries()) out.push_back(e.substr(e.find(':') + 1));
+    return out;
   }
 
   void TearDown() override {
     world_.reset();
+    recorder_.reset();
     res_.reset();
     eng::log::RemoveListener(listener_);
     std::filesystem::remove_all(dir_);
@@ -182,6 +171,7 @@ class NavFixture : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::unique_ptr<eng::Resources> res_;
+  std::unique_ptr<testsupport::SendRecorder> recorder_;
   std::unique_ptr<eng::World> world_;
   eng::RecordingAudio audio_;
   eng::Object* container_ = nullptr;

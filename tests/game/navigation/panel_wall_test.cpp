@@ -31,7 +31,7 @@ TEST_F(PanelWallTest, ShowsTheScreenTemplateUnderTheContainerAndHidesTheLock) {
   EXPECT_EQ(Current()->name(), "Screen120");
   EXPECT_EQ(Current()->localPosition(), eng::Vec3(0, 0, 0));
   EXPECT_EQ(AC::nowScreenNo, 120);
-  EXPECT_EQ(NavProbe::Count("DispLockImage false"), 1u);
+  EXPECT_EQ(Heard("DispLockImage false"), 1u);
   Show(130);
   EXPECT_EQ(container_->childCount(), 1u);
   EXPECT_EQ(Current()->name(), "Screen130");
@@ -123,7 +123,7 @@ TEST_F(PanelWallTest, BackArrowSendsItsMessageFirst) {
                       "m_BackSendMessage": "Ping")");
   Show(220);
   TapBack();
-  EXPECT_EQ(NavProbe::Count("Ping"), 1u);
+  EXPECT_EQ(Heard("Ping"), 1u);
   EXPECT_EQ(AC::nowScreenNo, 120);
 }
 

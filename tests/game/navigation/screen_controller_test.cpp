@@ -42,11 +42,11 @@ TEST_F(ScreenControllerTest, StartTalksToTheInterfaceAndRecordsTheVisitEvent) {
   WriteScreen(520, R"("m_LeftScreenNo": 100, "m_OnCinema": true)");
   Show(510);
   EXPECT_TRUE(AC::eventInfo[42]);
-  EXPECT_EQ(NavProbe::heard, (std::vector<std::string>{"DispLockImage false", "DispMenu", "Ping"}));
-  NavProbe::heard.clear();
+  EXPECT_EQ(HeardMessages(), (std::vector<std::string>{"DispLockImage false", "DispMenu", "Ping"}));
+  recorder_->entries().clear();
   Show(520);
-  EXPECT_EQ(NavProbe::Count("StartCinema"), 1u);
-  EXPECT_EQ(NavProbe::Count("DispMenu"), 0u);
+  EXPECT_EQ(Heard("StartCinema"), 1u);
+  EXPECT_EQ(Heard("DispMenu"), 0u);
 }
 
 TEST_F(ScreenControllerTest, JumpPutsTheCameraAtTheFirstRowOfItsScreen) {
@@ -117,7 +117,7 @@ TEST_F(ScreenControllerTest, LeavingDuringTheMoveSkipsItsEndAndKeepsTheLock) {
   const eng::Vec3 midway = camera_->localPosition();
   Show(590);
   Wait(1.5f);
-  EXPECT_EQ(NavProbe::Count("Ping"), 0u);
+  EXPECT_EQ(Heard("Ping"), 0u);
   EXPECT_TRUE(AC::onMoveLock);
   // 590 has no camera row: it jumped to the origin; the old tween did not pull it on.
   ExpectNear(camera_->localPosition(), {0, 0, 0});
@@ -139,7 +139,7 @@ TEST_F(ScreenControllerTest, WaitsDieWithTheScreen) {
   Show(100);
   Wait(1.0f);
   EXPECT_EQ(AC::nowScreenNo, 100);
-  EXPECT_EQ(NavProbe::Count("Ping"), 0u);
+  EXPECT_EQ(Heard("Ping"), 0u);
 
   Show(540);
   Wait(0.5f);
@@ -158,10 +158,10 @@ TEST_F(ScreenControllerTest, DelayedChangeAndMessageRunWhenTheScreenStays) {
                       "m_OnMoveEndSendMessageObj2": true, "m_OnMoveEndSendTag2": "Receiver",
                       "m_OnMoveEndSendMessage2": "Pong")");
   Show(530);
-  EXPECT_EQ(NavProbe::Count("Pong"), 1u);
-  EXPECT_EQ(NavProbe::Count("Ping"), 0u);
+  EXPECT_EQ(Heard("Pong"), 1u);
+  EXPECT_EQ(Heard("Ping"), 0u);
   Wait(0.3f);
-  EXPECT_EQ(NavProbe::Count("Ping"), 1u);
+  EXPECT_EQ(Heard("Ping"), 1u);
   EXPECT_EQ(AC::nowScreenNo, 530);
   Wait(0.3f);
   EXPECT_EQ(AC::nowScreenNo, 101);
@@ -197,15 +197,15 @@ TEST_F(ScreenControllerTest, MovingOnAtOnceFromTheEndOfItsOwnMove) {
 
 TEST_F(ScreenControllerTest, MoveEndReachesOnlyDirectGimmickChildren) {
   WriteScreen(550, R"("m_LeftScreenNo": 100)", R"(
-      { "name": "Gimmick", "tag": "UnitShikake", "components": [ { "type": "NavProbe" } ],
-        "children": [ { "name": "Inner", "tag": "UnitShikake", "components": [ { "type": "NavProbe" } ] } ] },
+      { "name": "Gimmick", "tag": "UnitShikake", "components": [ { "type": "TestStandIn" } ],
+        "children": [ { "name": "Inner", "tag": "UnitShikake", "components": [ { "type": "TestStandIn" } ] } ] },
       { "name": "Silent", "tag": "UnitShikake" },
-      { "name": "Untagged", "components": [ { "type": "NavProbe" } ] })");
+      { "name": "Untagged", "components": [ { "type": "TestStandIn" } ] })");
   errors_.clear();
   Show(550);
-  EXPECT_EQ(NavProbe::Count("Gimmick MoveEnd"), 1u);
-  EXPECT_EQ(NavProbe::Count("Inner MoveEnd"), 0u);
-  EXPECT_EQ(NavProbe::Count("Untagged MoveEnd"), 0u);
+  EXPECT_EQ(static_cast<std::size_t>(recorder_->Count("Gimmick:MoveEnd")), 1u);
+  EXPECT_EQ(static_cast<std::size_t>(recorder_->Count("Inner:MoveEnd")), 0u);
+  EXPECT_EQ(static_cast<std::size_t>(recorder_->Count("Untagged:MoveEnd")), 0u);
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 

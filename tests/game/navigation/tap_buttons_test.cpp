@@ -82,12 +82,12 @@ TEST_F(TapButtonsTest, UseItemRuleTapsThroughOnlyWithThatItemSelected) {
     if (selected >= 0) AC::itemInfo[static_cast<std::size_t>(selected)] = Const::ItemInfo::SELECT_ITEM;
     TapArea(ShowArea(button));
     EXPECT_EQ(AC::nowScreenNo, areaNo_) << selected;
-    EXPECT_EQ(NavProbe::Count("Ping"), 0u) << selected;
+    EXPECT_EQ(Heard("Ping"), 0u) << selected;
   }
   AC::itemInfo[8] = Const::ItemInfo::SELECT_ITEM;
   TapArea(ShowArea(button));
   EXPECT_EQ(AC::nowScreenNo, 101);
-  EXPECT_EQ(NavProbe::Count("Ping"), 1u);
+  EXPECT_EQ(Heard("Ping"), 1u);
 }
 
 TEST_F(TapButtonsTest, ScreenButtonBlockingRules) {
@@ -116,11 +116,11 @@ TEST_F(TapButtonsTest, ScreenButtonIgnoresTapsDuringAMoveWhileSendMessageButtonS
   AC::onMoveLock = true;
   TapArea(area);
   EXPECT_EQ(AC::nowScreenNo, areaNo_);
-  EXPECT_EQ(NavProbe::Count("Pong"), 0u);
+  EXPECT_EQ(Heard("Pong"), 0u);
   eng::Object* sender = ShowArea(R"({ "type": "SendMessageButton", "m_SendTag": "Receiver", "m_SendMessage": "Ping" })");
   AC::onMoveLock = true;
   TapArea(sender);
-  EXPECT_EQ(NavProbe::Count("Ping"), 1u);
+  EXPECT_EQ(Heard("Ping"), 1u);
 }
 
 TEST_F(TapButtonsTest, EnableAndDisableRulesAreDecidedAtCreation) {
@@ -201,9 +201,9 @@ TEST_F(TapButtonsTest, SendMessageButtonOneSendPerVisit) {
   for (int i = 0; i < 3; ++i) TapArea(area);
   Wait(1.f);
   TapArea(area);
-  EXPECT_EQ(NavProbe::Count("Ping"), 1u);
+  EXPECT_EQ(Heard("Ping"), 1u);
   TapArea(ShowArea(button));  // a new visit
-  EXPECT_EQ(NavProbe::Count("Ping"), 2u);
+  EXPECT_EQ(Heard("Ping"), 2u);
 }
 
 TEST_F(TapButtonsTest, SendMessageButtonIntervalAndEventBlock) {
@@ -211,20 +211,20 @@ TEST_F(TapButtonsTest, SendMessageButtonIntervalAndEventBlock) {
       "m_IntervalTime": 0.5, "m_OnNoSendEvent": true, "m_NoSendEventNo": 9 })");
   TapArea(area);
   TapArea(area);
-  EXPECT_EQ(NavProbe::Count("Ping"), 1u);
+  EXPECT_EQ(Heard("Ping"), 1u);
   Wait(0.6f);
   TapArea(area);
-  EXPECT_EQ(NavProbe::Count("Ping"), 2u);
+  EXPECT_EQ(Heard("Ping"), 2u);
   Wait(0.6f);
   AC::eventInfo[9] = true;
   TapArea(area);
-  EXPECT_EQ(NavProbe::Count("Ping"), 2u);
+  EXPECT_EQ(Heard("Ping"), 2u);
   // Without an interval it is ready again at once.
   AC::eventInfo[9] = false;
   area = ShowArea(R"({ "type": "SendMessageButton", "m_SendTag": "Receiver", "m_SendMessage": "Pong" })");
   TapArea(area);
   TapArea(area);
-  EXPECT_EQ(NavProbe::Count("Pong"), 2u);
+  EXPECT_EQ(Heard("Pong"), 2u);
 }
 
 TEST_F(TapButtonsTest, SendMessageButtonWaitingForItsIntervalDiesWithTheScreen) {

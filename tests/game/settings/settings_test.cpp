@@ -19,8 +19,8 @@ using AC = game::ApplicationController;
 using game::Const;
 using L = game::Const::Language;
 
-constexpr const char* kChecks[L::COUNT] = {"EnglishButton", "JapaneseButton", "CSButton",      "CTButton",
-                                           "KoreanButton",  "SpanishButton",  "GermanButton",  "FrenchButton",
+constexpr const char* kChecks[L::COUNT] = {"EnglishButton", "JapaneseButton", "CSButton",         "CTButton",
+                                           "KoreanButton",  "SpanishButton",  "GermanButton",     "FrenchButton",
                                            "RussianButton", "ItalianButton",  "PortugueseButton", "ArabicButton"};
 
 // Which languages the board shows checked.
@@ -135,9 +135,11 @@ TEST(HowToPlay, CaptionsSitWhereTheirLanguageNeeds) {
     int page, language;
     float x;
   };
-  for (const Case c : {Case{1, L::KOREAN, 37}, Case{1, 99, 115}, Case{1, L::ENGLISH, 115}, Case{2, L::CHINESE_TRADITIONAL, 140},
-                       Case{3, L::GERMAN, 39}, Case{4, L::ARABIC, 204}, Case{5, L::PORTUGUESE, 68}, Case{5, L::ITALIAN, 82}}) {
-    EXPECT_EQ(game::HowToPlayPage::CaptionX(c.page, c.language), c.x) << "page " << c.page << " language " << c.language;
+  for (const Case c :
+       {Case{1, L::KOREAN, 37}, Case{1, 99, 115}, Case{1, L::ENGLISH, 115}, Case{2, L::CHINESE_TRADITIONAL, 140},
+        Case{3, L::GERMAN, 39}, Case{4, L::ARABIC, 204}, Case{5, L::PORTUGUESE, 68}, Case{5, L::ITALIAN, 82}}) {
+    EXPECT_EQ(game::HowToPlayPage::CaptionX(c.page, c.language), c.x)
+        << "page " << c.page << " language " << c.language;
   }
   SettingsWorld w;
   AC::language = L::KOREAN;

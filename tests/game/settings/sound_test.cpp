@@ -1,9 +1,9 @@
 // The mixer's effects and settings, the sound switch and the volume board.
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/SaveStore.h"
 #include "engine/Ui.h"
@@ -23,15 +23,15 @@ TEST(Sound, EveryNamedEffectPlaysItsOwnClipAndCutsTheOneBefore) {
   SettingsWorld w;
   std::set<std::string> clips;
   int effects = 0;
-#define OBS_CHECK_EFFECT(Message, Field)                                                  \
-  {                                                                                         \
-    ++effects;                                                                              \
-    w.Send(&w.mixer->object(), #Message);                                                   \
-    const auto played = w.audio.TakePlayed();                                               \
-    ASSERT_EQ(played.size(), 1u) << #Message << " played no clip (missing file?)";          \
-    EXPECT_EQ(played[0].kind, Played::Effect) << #Message;                                  \
-    EXPECT_EQ(played[0].clip, w.mixer->Field.path) << #Message;                             \
-    EXPECT_TRUE(clips.insert(played[0].clip).second) << #Message << " shares its clip";     \
+#define OBS_CHECK_EFFECT(Message, Field)                                                \
+  {                                                                                     \
+    ++effects;                                                                          \
+    w.Send(&w.mixer->object(), #Message);                                               \
+    const auto played = w.audio.TakePlayed();                                           \
+    ASSERT_EQ(played.size(), 1u) << #Message << " played no clip (missing file?)";      \
+    EXPECT_EQ(played[0].kind, Played::Effect) << #Message;                              \
+    EXPECT_EQ(played[0].clip, w.mixer->Field.path) << #Message;                         \
+    EXPECT_TRUE(clips.insert(played[0].clip).second) << #Message << " shares its clip"; \
   }
   OBS_NAMED_EFFECTS(OBS_CHECK_EFFECT)
 #undef OBS_CHECK_EFFECT

@@ -164,8 +164,7 @@ TEST(UiDebugButtons, SnapshotButtonsGoThroughTheApplicationController) {
 
   AC::eventInfo[12] = false;
   AC::itemTBL[0] = 99;
-  eng::Object* menu = w.world->CreateObject("MenuBoard");
-  menu->AddComponent<uitest::UiRecorder>();
+  eng::Object* menu = w.recorder->StandIn(w.world->CreateObject("MenuBoard"));
   auto* load = w.world->CreateObject("Load")->AddComponent<game::DebugLoadButton>();
   load->m_MenuBoardObj = menu->ref();
   uitest::Received().clear();
@@ -182,10 +181,9 @@ TEST(UiDebugButtons, TestButtonSendsItsRequestAndClosesTheBoard) {
   eng::Object* board = w.world->Instantiate("Board/MenuBoard", w.world->CreateObject("Canvas"));
   ASSERT_NE(board, nullptr);
   eng::ObjectRef alive(board);
-  uitest::LogLines log;
   board->Find("GrpDebugButton/DebugTestButton")->GetComponent<game::DebugTestButton>()->OnTap();
   EXPECT_FALSE(alive);
-  EXPECT_TRUE(log.Contains("DispTestSkipBoard")) << "nothing handles it, so it is logged";
+  EXPECT_TRUE(uitest::WasReceived("UIController:DispTestSkipBoard"));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ using uitest::WasReceived;
 
 std::string Board(const char* name, const char* tag) {
   return std::string(R"({ "name": ")") + name + R"(", "tag": ")" + tag +
-         R"(", "rect": { "stretch": true }, "components": [ { "type": "UiTestRecorder" } ] })";
+         R"(", "rect": { "stretch": true }, "components": [ { "type": "TestStandIn" } ] })";
 }
 
 class UiControllerTest : public ::testing::Test {

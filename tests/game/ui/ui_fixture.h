@@ -6,6 +6,7 @@
 // run frames.
 
 #include "support/log_capture.h"
+#include "support/send_recorder.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -33,11 +34,13 @@
 
 namespace uitest {
 
-/// Every message a UiRecorder receives, as "<object name>:<message>[ arg]", in order.
-inline std::vector<std::string>& Received() {
-  static std::vector<std::string> r;
+/// The recorder of the world being tested (set by UiWorld).
+inline testsupport::SendRecorder*& CurrentRecorder() {
+  static testsupport::SendRecorder* r = nullptr;
   return r;
 }
+/// Every message a stand-in received, as "<object name>:<message>[ arg]", in order.
+inline std::vector<std::string>& Received() { return CurrentRecorder()->entries(); }
 
 inline int CountReceived(std::string_view entry) {
   int n = 0;
@@ -54,79 +57,9 @@ inline int IndexOf(std::string_view entry) {
   return -1;
 }
 
-/// Stands in for the controllers and boards the interface shell talks to.
-class UiRecorder : public eng::Component {
-  ENG_COMPONENT(UiRecorder, eng::Component)
- public:
-  void Note(std::string_view msg) { Received().push_back(object().name() + ":" + std::string(msg)); }
-#define UITEST_NOTE(Name) \
-  void Name() { Note(#Name); }
-  UITEST_NOTE(PlayTapSound)
-  UITEST_NOTE(PlaySystemButtonTapSound)
-  UITEST_NOTE(StartNewGame)
-  UITEST_NOTE(StartLoadGame)
-  UITEST_NOTE(DispNewGameKakuninBoard)
-  UITEST_NOTE(DispMenuBoard)
-  UITEST_NOTE(DispTitle)
-  UITEST_NOTE(DispTitleFromMenu)
-  UITEST_NOTE(DispAdInterstitial)
-  UITEST_NOTE(DispSoundBoard)
-  UITEST_NOTE(DispHowToPlayBoard)
-  UITEST_NOTE(DispLanguageBoard)
-  UITEST_NOTE(DispSpecialThanksBoard)
-  UITEST_NOTE(AllDeleteFile)
-  UITEST_NOTE(SetRoom)
-  UITEST_NOTE(ClearScreen)
-  UITEST_NOTE(StopMusic)
-  UITEST_NOTE(GameStart)
-  UITEST_NOTE(InitItemProc)
-  UITEST_NOTE(UnDispMoveButton)
-  UITEST_NOTE(UnDispScreen)
-  UITEST_NOTE(DispScreen)
-  UITEST_NOTE(LockKey)
-  UITEST_NOTE(UnlockKey)
-  UITEST_NOTE(CloseProc)
-  UITEST_NOTE(SetDispButtonArea)
-  UITEST_NOTE(ShowMovieInterstitialAds)
-#undef UITEST_NOTE
-  void SetActiveItemSlot(bool on) { Note(std::string("SetActiveItemSlot ") + (on ? "true" : "false")); }
-  void SetActiveDebugObj(bool on) { Note(std::string("SetActiveDebugObj ") + (on ? "true" : "false")); }
-  void DispItem(const game::ZoomItemInfo& info) {
-    Note("DispItem " + std::to_string(info.itemNo) + "," + std::to_string(info.zoomType));
-  }
-  void DispMessageAdLoading(int type) { Note("DispMessageAdLoading " + std::to_string(type)); }
-  void DispMessageFailToLoad(int type) { Note("DispMessageFailToLoad " + std::to_string(type)); }
-  void DispMessageNotConnect(int type) { Note("DispMessageNotConnect " + std::to_string(type)); }
-  void SaveEventInfoProc(int n) { Note("SaveEventInfoProc " + std::to_string(n)); }
-};
-
-inline const eng::TypeInfo& UiRecorder::StaticType() {
-  using R = UiRecorder;
-  static const eng::TypeInfo t = eng::MakeType<UiRecorder>(
-      "UiTestRecorder",
-      {ENG_MSG(R, PlayTapSound),          ENG_MSG(R, PlaySystemButtonTapSound),
-       ENG_MSG(R, StartNewGame),          ENG_MSG(R, StartLoadGame),
-       ENG_MSG(R, DispNewGameKakuninBoard), ENG_MSG(R, DispMenuBoard),
-       ENG_MSG(R, DispTitle),             ENG_MSG(R, DispTitleFromMenu),
-       ENG_MSG(R, DispAdInterstitial),    ENG_MSG(R, DispSoundBoard),
-       ENG_MSG(R, DispHowToPlayBoard),    ENG_MSG(R, DispLanguageBoard),
-       ENG_MSG(R, DispSpecialThanksBoard), ENG_MSG(R, AllDeleteFile),
-       ENG_MSG(R, SetRoom),               ENG_MSG(R, ClearScreen),
-       ENG_MSG(R, StopMusic),             ENG_MSG(R, GameStart),
-       ENG_MSG(R, InitItemProc),          ENG_MSG(R, UnDispMoveButton),
-       ENG_MSG(R, UnDispScreen),          ENG_MSG(R, DispScreen),
-       ENG_MSG(R, LockKey),               ENG_MSG(R, UnlockKey),
-       ENG_MSG(R, CloseProc),             ENG_MSG(R, SetDispButtonArea),
-       ENG_MSG(R, ShowMovieInterstitialAds),      ENG_MSG(R, SetActiveItemSlot),
-       ENG_MSG(R, SetActiveDebugObj),     ENG_MSG(R, DispItem),
-       ENG_MSG(R, DispMessageAdLoading),  ENG_MSG(R, DispMessageFailToLoad),
-       ENG_MSG(R, DispMessageNotConnect), ENG_MSG(R, SaveEventInfoProc)});
-  return t;
-}
-
 inline void RegisterTypes() {
   game::RegisterGameTypes(eng::TypeRegistry::Global());
-  eng::TypeRegistry::Global().Add(UiRecorder::StaticType());
+  eng::TypeRegistry::Global().Add(testsupport::StandInMark::StaticType());
 }
 
 /// Collects log lines while alive.
@@ -167,24 +100,27 @@ struct UiWorld {
   explicit UiWorld(const std::filesystem::path& contentRoot = {}) {
     RegisterTypes();
     game::ResetProcessState();
-    Received().clear();
     if (!contentRoot.empty()) resources = std::make_unique<eng::Resources>(contentRoot);
     platform.SetScreenSize(1080, 1920);
     platform.SetSystemLocale("en_US.UTF-8");
     world = std::make_unique<eng::World>(resources.get());
     world->platform = &platform;
     world->store = store.get();
+    recorder = std::make_unique<testsupport::SendRecorder>(*world);
+    recorder->FormatRecord<game::ZoomItemInfo>(
+        [](const game::ZoomItemInfo& i) { return std::to_string(i.itemNo) + "," + std::to_string(i.zoomType); });
+    CurrentRecorder() = recorder.get();
   }
-  ~UiWorld() { world.reset(); }
+  ~UiWorld() {
+    world.reset();
+    CurrentRecorder() = nullptr;
+  }
   UiWorld(const UiWorld&) = delete;
   UiWorld& operator=(const UiWorld&) = delete;
 
-  /// An object carrying `tag` (named like it), with a UiRecorder.
+  /// A stand-in object carrying `tag` (named like it).
   eng::Object* Stand(const std::string& tag, eng::Object* parent = nullptr) {
-    eng::Object* o = world->CreateObject(tag, parent);
-    o->SetTag(tag);
-    o->AddComponent<UiRecorder>();
-    return o;
+    return recorder->StandIn(tag, parent);
   }
 
   /// Stand-ins for every controller the shell sends to.
@@ -214,6 +150,7 @@ struct UiWorld {
   std::unique_ptr<eng::SaveStore> store = eng::SaveStore::OpenInMemory();
   std::unique_ptr<eng::Resources> resources;
   std::unique_ptr<eng::World> world;
+  std::unique_ptr<testsupport::SendRecorder> recorder;
 };
 
 }  // namespace uitest
