@@ -132,6 +132,8 @@ void BM_DataLoadProc(benchmark::State& state) {
 BENCHMARK(BM_DataLoadProc)->Unit(benchmark::kMicrosecond);
 
 // One event recorded during play: the flag string rebuilt, written and made durable.
+// Every iteration stores a string that differs from the one before (only flag n set),
+// so each one is a real write and a real commit, never a write of an unchanged value.
 void BM_SaveEventInfoProcOnDisk(benchmark::State& state) {
   Register();
   const char* env = std::getenv("OBS_BENCH_DIR");
@@ -150,9 +152,12 @@ void BM_SaveEventInfoProcOnDisk(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     n = (n + 1) % 100;
-    ApplicationController::eventInfo[static_cast<std::size_t>(n)] = false;  // so that it writes
+    ApplicationController::eventInfo.fill(false);
     ac->SaveEventInfoProc(n);
   }
+  const std::string stored = store->GetString("EventInfo");
+  if (stored.size() != 100 || stored[static_cast<std::size_t>(n)] != '1' || stored.find('1') != static_cast<std::size_t>(n))
+    state.SkipWithError("the last write did not reach the store");
   world.DestroyScene();
   store.reset();
   std::error_code ec;

@@ -42,13 +42,13 @@ def seq(*parts):
     return out
 
 
-def row_pieces(names, shape, size, colour, y=0.0, spacing=0.16, rot=None, marker=False):
+def row_pieces(names, shape, size, colour, y=0.0, spacing=0.16, rot=None, marker=False, painted=False):
     n = len(names)
     out = []
     for i, name in enumerate(names):
         x = (i - (n - 1) / 2) * spacing
         out.append({"path": name, "shape": shape, "size": size, "colour": colour, "pos": [x, y, 0], "rot": rot,
-                    "marker": marker})
+                    "marker": marker, "painted": painted})
     return out
 
 
@@ -197,7 +197,7 @@ lock(cls="UnitShikakeButtonOshi9", key="oshi9", answer="1 5 9 (the diagonal)",
      settings={"m_Kaito": [1, 5, 9], "OsuHoko": "forward", "m_ButtonPass": None}, paths={"m_ButtonPass": bnames(9)},
      pieces=[dict(path="b%d" % (i + 1), shape="Box", size=PUSH["size"], colour=RED,
                   pos=[(i % 3 - 1) * 0.13, (1 - i // 3) * 0.13, 0], rot=None) for i in range(9)],
-     guide=3, taps=[{"op": "OnButton%d" % i, "label": str(i + 1), "x": (i % 3 - 1) * 150, "y": 20 - (i // 3) * 100}
+     guide=3, taps=[{"op": "OnButton%d" % i, "label": str(i + 1), "x": (i % 3 - 1) * 150, "y": -20 - (i // 3) * 90}
                     for i in range(9)],
      solve=["OnButton0", "OnButton4", "OnButton8"], wait=0.15)
 lock(cls="UnitShikakeButtonOshiLR", key="oshilr", answer="left right left left right right left",
@@ -214,7 +214,8 @@ lock(cls="UnitShikakeJunbanOshi10", key="junban10", answer="lamps 1 3 5 7 9 2 4 
      settings={"m_Kaito": [1, 3, 5, 7, 9, 2, 4, 6, 8, 10], "m_OffColor": [60, 60, 70, 255],
                "m_OnColor": [255, 220, 90, 255]}, paths={"m_ButtonPass": LAMPS},
      pieces=[dict(path=n, shape="Sphere", size=[0.07, 0.07, 0.07], colour=[60, 60, 70],
-                  pos=[(i % 5 - 2) * 0.12, (0.06 if i < 5 else -0.08), 0], rot=None) for i, n in enumerate(LAMPS)],
+                  pos=[(i % 5 - 2) * 0.12, (0.06 if i < 5 else -0.08), 0], rot=None, painted=True)
+             for i, n in enumerate(LAMPS)],
      taps=taps_row(ops(5), nums(5), y=-110) + taps_row(ops(5, 6), nums(5, 6), y=-220),
      solve=["OnButton1", "OnButton3", "OnButton5", "OnButton7", "OnButton9", "OnButton2", "OnButton4", "OnButton6",
             "OnButton8", "OnButton10"])
@@ -223,7 +224,8 @@ lock(cls="UnitShikakeSwitchOshi18", key="switch18", answer="on: 1, 3, 5 and 18",
      settings={"m_Kaito": "101010000000000001", "OsuHoko": "forward", "m_ButtonOffColor": [70, 70, 80, 255],
                "m_ButtonOnColor": [90, 200, 120, 255]}, paths={"m_ButtonPass": SW},
      pieces=[dict(path=n, shape="Box", size=[0.06, 0.06, 0.03], colour=[70, 70, 80],
-                  pos=[(i % 6 - 2.5) * 0.08, (1 - i // 6) * 0.08, 0], rot=None) for i, n in enumerate(SW)],
+                  pos=[(i % 6 - 2.5) * 0.08, (1 - i // 6) * 0.08, 0], rot=None, painted=True)
+             for i, n in enumerate(SW)],
      taps=[{"op": "OnButton%d" % (i + 1), "label": str(i + 1), "x": round((i % 6 - 2.5) * 95), "y": -10 - (i // 6) * 95}
            for i in range(18)],
      solve=["OnButton1", "OnButton3", "OnButton5", "OnButton18"], wait=0.15)
@@ -311,11 +313,12 @@ lock(cls="UnitShikakePicturePuzzle3x4", key="puzzle", answer="tile n in cell n; 
 # Colour matching.
 lock(cls="UnitShikakeIroAwase3", key="iro3", answer="colours 2 3 1 of the three-button list (blue, yellow, red)",
      settings={"m_Kaito": [2, 3, 1]}, paths={"m_Button%dPass": bnames(3)},
-     pieces=row_pieces(bnames(3), "Cylinder", [0.09, 0.03, 0.09], [255, 255, 255], rot=[90, 0, 0]),
+     pieces=row_pieces(bnames(3), "Cylinder", [0.09, 0.03, 0.09], [255, 255, 255], rot=[90, 0, 0], painted=True),
      taps=taps_row(ops(3), ["colour"] * 3), solve=seq(rep("OnButton1", 2), rep("OnButton2", 3), rep("OnButton3", 1)))
 lock(cls="UnitShikakeIroAwase6", key="iro6", answer="colours 3 1 2 5 4 6 of the six-button list",
      settings={"m_Kaito": [3, 1, 2, 5, 4, 6]}, paths={"m_Button%dPass": bnames(6)},
-     pieces=row_pieces(bnames(6), "Cylinder", [0.08, 0.03, 0.08], [255, 255, 255], spacing=0.11, rot=[90, 0, 0]),
+     pieces=row_pieces(bnames(6), "Cylinder", [0.08, 0.03, 0.08], [255, 255, 255], spacing=0.11, rot=[90, 0, 0],
+                       painted=True),
      taps=taps_row(ops(6), ["colour"] * 6),
      solve=seq(rep("OnButton1", 3), rep("OnButton2", 1), rep("OnButton3", 2), rep("OnButton4", 5), rep("OnButton5", 4),
                rep("OnButton6", 6)))
@@ -334,6 +337,9 @@ def emissive(rgb):
 def piece_json(p):
     mesh = {"type": "MeshRenderer", "m_Shape": p["shape"], "m_Size": p["size"], "m_Color": list(p["colour"]) + [255],
             "m_Emission": True, "m_EmissionColor": emissive(p["colour"])}
+    if p.get("painted"):
+        # The lock paints these; a faint glow keeps the painted colour readable.
+        mesh["m_EmissionColor"] = [28, 28, 28, 255]
     obj = {"name": p["path"].split("/")[-1], "position": [round(v, 5) for v in p["pos"]], "components": [mesh]}
     if p.get("active") is False:
         obj["active"] = False
@@ -480,7 +486,7 @@ def lock_screen(i, L):
         marks = [{"name": "checkImage%d" % (k + 1), "position": [round(-(g - 1) * 30 + 60 * k), 0, 0],
                   "rect": {"size": [40, 40]}, "components": [{"type": "Image", "m_RaycastTarget": False}]}
                  for k in range(g)]
-        children.append({"name": "GuideObj", "position": [0, -120, 0], "rect": {"size": [600, 50]}, "children": marks})
+        children.append({"name": "GuideObj", "position": [0, 60, 0], "rect": {"size": [600, 50]}, "children": marks})
     if L.get("memori"):
         cols = []
         for c in range(4):

@@ -169,6 +169,14 @@ def button_small():
     return c
 
 
+def button_pill():
+    # The title's row of small buttons: wide enough for a one-word label in every language.
+    c = Canvas(160, 112)
+    round_rect(c, 80, 56, 78, 54, 54, ACCENT)
+    round_rect(c, 80, 56, 72, 48, 48, WHITE)
+    return c
+
+
 def board_frame():
     c = Canvas(640, 880)
     round_rect(c, 320, 440, 318, 438, 36, ACCENT)
@@ -298,6 +306,7 @@ def share_image():
 PICTURES = {
     "UI/Common/ButtonMain": button_main,
     "UI/Common/ButtonSmall": button_small,
+    "UI/Common/ButtonPill": button_pill,
     "UI/Common/BoardFrame": board_frame,
     "UI/Common/CloseButton": close_button,
     "UI/Play/MenuIcon": menu_icon,

@@ -44,7 +44,7 @@ struct Canvas {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string out = argc > 1 ? argv[1] : "docs/text/languages.png";
+  const std::string out = argc > 1 ? argv[1] : "docs/text/font_samples.png";
   const std::string fontDir = argc > 2 ? argv[2] : "";
   auto text = eng::TextRenderer::Create(fontDir);
   if (!text) {

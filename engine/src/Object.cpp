@@ -127,17 +127,25 @@ RectTransform& Object::rect() {
   return *rect_;
 }
 
-bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return !destroyed_;
+void Object::RefreshActive() {
+  const bool now = activeSelf_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the subtree below follows this object's state
+  activeInHierarchy_ = now;
+  for (const auto& c : children_) c->RefreshActive();
 }
 
 void Object::SetActive(bool active) {
   if (active == activeSelf_) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActive();
   PropagateActive(was);
+}
+
+void Object::HoldSources(std::vector<std::shared_ptr<const void>> files) {
+  if (destroyed_) return;
+  for (auto& f : files)
+    if (f) sources_.push_back(std::move(f));
 }
 
 void Object::PropagateActive(bool wasActive) {
@@ -193,6 +201,7 @@ void Object::Attach(std::unique_ptr<Component> c, bool wake) {
 Object* Object::AddChild(std::unique_ptr<Object> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
+  children_.back()->RefreshActive();
   return children_.back().get();
 }
 
@@ -202,6 +211,7 @@ std::unique_ptr<Object> Object::DetachChild(Object* child) {
       auto out = std::move(*it);
       children_.erase(it);
       out->parent_ = nullptr;
+      out->RefreshActive();
       return out;
     }
   }
@@ -221,6 +231,8 @@ void Object::MarkDestroyed() {
     }
   }
   destroyed_ = true;
+  activeInHierarchy_ = false;
+  sources_.clear();  // its files may go at the next release, before the memory is freed
   *life_ = nullptr;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();

@@ -144,6 +144,11 @@ const nlohmann::json* Resources::Json(std::string_view path) {
   return raw;
 }
 
+std::shared_ptr<const void> Resources::Hold(std::string_view path) const {
+  auto it = cache_.find(path);
+  return it == cache_.end() ? nullptr : it->second;
+}
+
 void Resources::ReleaseUnused() {
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.use_count() == 1) {
@@ -209,6 +214,7 @@ class Builder : public FieldContext {
       return nullptr;
     }
     stack_.emplace_back(path);
+    sources_.push_back(res_.Hold(path));
     Object* savedBase = base_;
     // Depth counts within one file; the template stack limits nesting across files.
     const int savedDepth = depth_;
@@ -429,6 +435,10 @@ class Builder : public FieldContext {
   World& world_;
   std::vector<Deferred> deferred_;
   std::vector<std::string> stack_;
+
+ public:
+  /// Every file this build read, to be held by what it built.
+  std::vector<std::shared_ptr<const void>> sources_;
   Object* base_ = nullptr;
   int depth_ = 0;
   std::string file_, objectPath_, field_;
@@ -461,6 +471,7 @@ Object* Resources::Instantiate(World& world, std::string_view path, Object* pare
     world.Destroy(raw);
     return nullptr;
   }
+  raw->HoldSources(std::move(b.sources_));
   world.Wake(raw);
   return raw;
 }
@@ -493,7 +504,11 @@ bool Resources::LoadScene(World& world, std::string_view path) {
     }
   }
   if (!b.Resolve()) return cleanup();
-  for (Object* o : made) world.Wake(o);
+  b.sources_.push_back(Hold(path));
+  for (Object* o : made) {
+    o->HoldSources(b.sources_);
+    world.Wake(o);
+  }
   return true;
 }
 

@@ -23,6 +23,7 @@
 #include "game/ads/GoogleUmpController.h"
 #include "game/core/Localization.h"
 #include "game/core/Random.h"
+#include "game/core/SaveCodec.h"
 
 namespace game {
 
@@ -55,95 +56,21 @@ using AC = ApplicationController;
 // Every repaired value is logged as a warning; a missing key is not.
 namespace {
 
-constexpr std::array<std::string_view, 5> kSuji3Answers{"357", "375", "537", "573", "735"};
-constexpr std::array<int, 5> kInitSeizaPos{0, 0, Const::Item::SEIZA_YAGI, Const::Item::SEIZA_SASORI, 0};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsItemInfoCode(int v) {
-  return v == Const::ItemInfo::NO_ITEM || v == Const::ItemInfo::GET_ITEM || v == Const::ItemInfo::SELECT_ITEM ||
-         v == Const::ItemInfo::PUT_ITEM || v == Const::ItemInfo::ZOOM_ITEM || v == Const::ItemInfo::DELETE_ITEM;
-}
-
-bool IsSlotValue(int v) { return (v >= 0 && v <= Const::Item::LAST_NAMED) || v == Const::Item::EMPTY_SLOT; }
-
-std::string EncodeFlags(const std::array<bool, 100>& flags) {
-  std::string s(flags.size(), '0');
-  for (std::size_t i = 0; i < flags.size(); ++i)
-    if (flags[i]) s[i] = '1';
-  return s;
-}
+using savecodec::DecodeFlags;
+using savecodec::DecodeItemInfo;
+using savecodec::DecodeRiddleMoon;
+using savecodec::DecodeSeizaPos;
+using savecodec::EncodeFlags;
+using savecodec::IsSlotValue;
+using savecodec::IsSuji3Answer;
 
 // One digit per entry; a value that is no single digit would make the string
 // unreadable at that place, so it is written as 0 and reported.
 template <std::size_t N>
 std::string EncodeDigits(const std::array<int, N>& values, std::string_view what) {
-  std::string s(N, '0');
-  for (std::size_t i = 0; i < N; ++i) {
-    const int v = values[i];
-    if (v >= 0 && v <= 9) {
-      s[i] = static_cast<char>('0' + v);
-    } else {
-      eng::log::Error("{}[{}] = {} is not one digit; saved as 0", what, i, v);
-    }
-  }
-  return s;
-}
-
-// Fills `flags` from the stored string; entries it cannot read keep their value.
-bool DecodeFlags(std::string_view s, std::array<bool, 100>& flags) {
-  bool clean = s.size() >= flags.size();
-  for (std::size_t i = 0; i < flags.size() && i < s.size(); ++i) {
-    if (!IsDigit(s[i])) {
-      clean = false;
-      continue;
-    }
-    flags[i] = s[i] == '1';
-  }
-  return clean;
-}
-
-bool DecodeItemInfo(std::string_view s, std::array<int, 30>& items) {
-  bool clean = s.size() >= items.size();
-  for (std::size_t i = 0; i < items.size() && i < s.size(); ++i) {
-    const int v = IsDigit(s[i]) ? s[i] - '0' : -1;
-    if (!IsItemInfoCode(v)) {
-      clean = false;
-      continue;
-    }
-    items[i] = v;
-  }
-  return clean;
-}
-
-std::optional<std::array<int, 4>> DecodeRiddleMoon(std::string_view s) {
-  if (s.size() != 4) return std::nullopt;
-  std::array<int, 4> out{};
-  for (std::size_t i = 0; i < 4; ++i) {
-    if (s[i] < '0' || s[i] > '6') return std::nullopt;
-    out[i] = s[i] - '0';
-    for (std::size_t j = 0; j < i; ++j)
-      if (out[j] == out[i]) return std::nullopt;
-  }
-  return out;
-}
-
-bool IsSuji3Answer(std::string_view s) {
-  for (std::string_view a : kSuji3Answers)
-    if (s == a) return true;
-  return false;
-}
-
-std::optional<std::array<int, 5>> DecodeSeizaPos(std::string_view s) {
-  if (s.size() != 5) return std::nullopt;
-  std::array<int, 5> out{};
-  for (std::size_t i = 0; i < 5; ++i) {
-    if (s[i] < '0' || s[i] > '0' + Const::Item::SEIZA_YAGI) return std::nullopt;
-    out[i] = s[i] - '0';
-    for (std::size_t j = 0; out[i] != 0 && j < i; ++j)
-      if (out[j] == out[i]) return std::nullopt;
-  }
-  return out;
+  for (std::size_t i = 0; i < N; ++i)
+    if (values[i] < 0 || values[i] > 9) eng::log::Error("{}[{}] = {} is not one digit; saved as 0", what, i, values[i]);
+  return savecodec::EncodeDigits(values);
 }
 
 void ReadFlags(const eng::SaveStore& s, std::string_view key, std::array<bool, 100>& flags) {
@@ -173,31 +100,11 @@ void ReadSlots(const eng::SaveStore& s, const std::array<std::string_view, 12>& 
   }
 }
 
-// A block in the case has never been taken (NO_ITEM) or was put there (PUT_ITEM);
-// in any other state the item tables hold it in the bar or gone.
-bool FitsItemStates(const std::array<int, 5>& pos) {
-  for (int block : pos) {
-    if (block == 0) continue;
-    const int state = AC::itemInfo[static_cast<std::size_t>(block)];
-    if (state != Const::ItemInfo::NO_ITEM && state != Const::ItemInfo::PUT_ITEM) return false;
-  }
-  return true;
-}
-
-// The start layout with only the blocks that never left it. Call after the item
-// states are read.
-std::array<int, 5> RepairedSeizaPos() {
-  std::array<int, 5> pos = kInitSeizaPos;
-  for (int& block : pos)
-    if (block != 0 && AC::itemInfo[static_cast<std::size_t>(block)] != Const::ItemInfo::NO_ITEM) block = 0;
-  return pos;
-}
-
 // True when a layout was read; false leaves `pos` alone. Needs the item states read.
 bool ReadSeizaPos(const eng::SaveStore& s, std::string_view key, std::array<int, 5>& pos) {
   if (!s.Has(key)) return false;
   auto v = s.HasString(key) ? DecodeSeizaPos(s.GetString(key)) : std::nullopt;
-  if (!v || !FitsItemStates(*v)) {
+  if (!v || !savecodec::FitsItemStates(*v, AC::itemInfo)) {
     eng::log::Warn("save data: {} is damaged; the constellation case starts over", key);
     return false;
   }
@@ -397,7 +304,7 @@ void ApplicationController::DataLoadProc() {
   }
   if (!sujiRead) SetRiddleSuji3();
 
-  if (!ReadSeizaPos(s, Key::SeizaPos, seizaPos)) seizaPos = RepairedSeizaPos();
+  if (!ReadSeizaPos(s, Key::SeizaPos, seizaPos)) seizaPos = savecodec::RepairedSeizaPos(AC::itemInfo);
 
   s.Flush();
 }
@@ -409,6 +316,8 @@ void ApplicationController::NoSaveGameDataInit() {
 
 void ApplicationController::DeleteDataProc() {
   eng::SaveStore& s = store();
+  // Erasing is one change: a kill half-way must not leave an old bar with new tables.
+  eng::SaveStore::FlushGroup oneSave(&s);
   s.Delete(Key::SaveGameOn);
   saveGameOn = Const::SaveGame::DATA_NASHI;
   s.Delete(Key::EventInfo);
@@ -498,12 +407,13 @@ void ApplicationController::SetRiddleMoon() {
 }
 
 void ApplicationController::SetRiddleSuji3() {
-  riddleSuji3 = std::string(kSuji3Answers[static_cast<std::size_t>(RandomIndex(kSuji3Answers.size()))]);
+  const auto& answers = savecodec::Suji3Answers();
+  riddleSuji3 = std::string(answers[static_cast<std::size_t>(RandomIndex(static_cast<int>(answers.size())))]);
   store().SetString(Key::RiddleSuji3, riddleSuji3);
   store().Flush();
 }
 
-void ApplicationController::SetInitSeizaPos() { seizaPos = kInitSeizaPos; }
+void ApplicationController::SetInitSeizaPos() { seizaPos = savecodec::InitSeizaPos(); }
 
 void ApplicationController::SaveDebugSnapshot() {
   SendTag("AudioMixerController", "PlaySystemButtonTapSound");
@@ -524,7 +434,7 @@ void ApplicationController::LoadDebugSnapshot(eng::Object* menuBoard) {
   s.SetString(Key::ItemInfo, EncodeDigits(itemInfo, "itemInfo"));
   ReadSlots(s, Key::SaveItemSlot, itemTBL);
   for (std::size_t i = 0; i < itemTBL.size(); ++i) s.SetInt(Key::ItemSlot[i], itemTBL[i]);
-  if (!ReadSeizaPos(s, Key::SaveSeizaPos, seizaPos)) seizaPos = RepairedSeizaPos();
+  if (!ReadSeizaPos(s, Key::SaveSeizaPos, seizaPos)) seizaPos = savecodec::RepairedSeizaPos(AC::itemInfo);
   s.SetString(Key::SeizaPos, EncodeDigits(seizaPos, "seizaPos"));
   s.Flush();
   SendTag("UIController", "DispTitle");

@@ -207,6 +207,30 @@ TEST_F(ContentTest, UnusedFilesAreReleasedAndReadAgainWhenNeeded) {
   EXPECT_EQ((*res.Json("Parts/a"))["name"], "B");  // read again
 }
 
+TEST_F(ContentTest, FilesThatLiveObjectsCameFromStayCached) {
+  Write("Parts/outer.json", R"({"name":"Outer", "children": [{"template": "Parts/inner"}]})");
+  Write("Parts/inner.json", R"({"name":"Inner"})");
+  Write("Parts/table.json", R"({"rows": 1})");
+  eng::Resources res(dir_);
+  eng::World world(&res);
+  eng::Object* outer = world.Instantiate("Parts/outer");
+  ASSERT_NE(outer, nullptr);
+  ASSERT_NE(res.Json("Parts/table"), nullptr);
+  Write("Parts/outer.json", R"({"name":"Changed"})");
+  Write("Parts/inner.json", R"({"name":"Changed"})");
+  Write("Parts/table.json", R"({"rows": 2})");
+  res.ReleaseUnused();
+  // The instance keeps its template and the one it includes; the table, only read, goes.
+  EXPECT_EQ((*res.Json("Parts/outer"))["name"], "Outer");
+  EXPECT_EQ((*res.Json("Parts/inner"))["name"], "Inner");
+  EXPECT_EQ((*res.Json("Parts/table"))["rows"], 2);
+  // Once the instance is destroyed (even before its memory goes), its files may go too.
+  world.Destroy(outer);
+  res.ReleaseUnused();
+  EXPECT_EQ((*res.Json("Parts/outer"))["name"], "Changed");
+  EXPECT_EQ((*res.Json("Parts/inner"))["name"], "Changed");
+}
+
 }  // namespace
 
 namespace {

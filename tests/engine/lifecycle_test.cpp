@@ -83,6 +83,27 @@ TEST_F(LifecycleTest, HierarchyActivityDrivesEnableAndDisable) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"c.disable", "c.enable"}));
 }
 
+TEST_F(LifecycleTest, ActivityFollowsMovesBetweenParentsAndDestruction) {
+  auto* on = world_.CreateObject("On");
+  auto* off = world_.CreateObject("Off");
+  off->SetActive(false);
+  auto* mover = world_.CreateObject("Mover", on);
+  auto* grandchild = world_.CreateObject("G", mover);
+  grandchild->AddComponent<Probe>()->name = "g";
+  Frame();
+  g_log.clear();
+  mover->SetParent(off);
+  EXPECT_FALSE(grandchild->activeInHierarchy());
+  auto* born = world_.CreateObject("Born", mover);  // created under an inactive branch
+  EXPECT_FALSE(born->activeInHierarchy());
+  mover->SetParent(nullptr);  // a root again
+  EXPECT_TRUE(grandchild->activeInHierarchy());
+  EXPECT_TRUE(born->activeInHierarchy());
+  world_.Destroy(mover);
+  EXPECT_FALSE(grandchild->activeInHierarchy());
+  EXPECT_EQ(g_log, (std::vector<std::string>{"g.disable", "g.enable", "g.disable", "g.destroy"}));
+}
+
 TEST_F(LifecycleTest, ComponentOnInactiveObjectStartsWhenFirstEnabled) {
   auto* o = world_.CreateObject("A");
   o->SetActive(false);

@@ -101,7 +101,9 @@ class Object {
   // --- active state -----------------------------------------------------------
   bool activeSelf() const { return activeSelf_; }
   /// Active itself and every ancestor.
-  bool activeInHierarchy() const;
+  /// Active itself, every ancestor active, not destroyed. Kept up to date on every
+  /// change, so asking costs nothing (hit tests and sends ask for every object).
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   /// Switches the object; components are enabled or disabled as the hierarchy state changes.
   void SetActive(bool active);
   /// True from World::Destroy on; such an object is out of every lookup and send.
@@ -139,9 +141,14 @@ class Object {
   /// Adds an already created component; with wake, runs OnCreate and enables it now.
   void Attach(std::unique_ptr<Component> c, bool wake);
   Object* AddChild(std::unique_ptr<Object> child);
+  /// Recomputes activeInHierarchy_ for this subtree from the parent's.
+  void RefreshActive();
   std::unique_ptr<Object> DetachChild(Object* child);
   const std::shared_ptr<Object*>& life() const { return life_; }
   void MarkDestroyed();
+  /// Keeps content files (handles from Resources::Hold) cached while this object lives:
+  /// set on the root of every instantiated template and scene object.
+  void HoldSources(std::vector<std::shared_ptr<const void>> files);
   /// Calls OnEnable/OnDisable on components after a change of hierarchy state.
   void PropagateActive(bool wasActive);
 
@@ -157,8 +164,10 @@ class Object {
   Vec3 localScale_{1, 1, 1};
   std::optional<RectTransform> rect_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   std::shared_ptr<Object*> life_;
+  std::vector<std::shared_ptr<const void>> sources_;
 };
 
 }  // namespace eng

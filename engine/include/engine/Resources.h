@@ -69,8 +69,13 @@ class Resources {
   const nlohmann::json* Json(std::string_view path);
   /// Why the last Json(path) returned null; empty when it did not.
   std::string JsonError(std::string_view path) const;
-  /// Drops cached files that no living instance refers to.
+  /// Drops the cached files that no living object was built from: a template stays
+  /// cached while an instance of it (or of a template including it) lives, a scene
+  /// while one of its roots does. Files only read with Json() go.
   void ReleaseUnused();
+  /// A handle that keeps the cached file of `path` from ReleaseUnused while it is held;
+  /// null when the file is not cached.
+  std::shared_ptr<const void> Hold(std::string_view path) const;
 
   /// Builds the template under `parent` (a root when null) and wakes it. On any content
   /// error nothing is left behind: returns nullptr and logs the error.
