@@ -22,6 +22,8 @@ struct RenderStats {
   int uiElements = 0;
   int texts = 0;
   int drawCalls = 0;
+  /// Model meshes sent to the GPU during the frame (each mesh once, however many pieces).
+  int meshUploads = 0;
 };
 
 /// Draws a World with OpenGL ES 3.0: every enabled camera in ascending m_Depth (each
