@@ -22,6 +22,8 @@ struct RenderStats {
   int uiElements = 0;
   int texts = 0;
   int drawCalls = 0;
+  /// Interface textures held once the frame is done (sprites, pictures, texts).
+  int textures = 0;
 };
 
 /// Draws a World with OpenGL ES 3.0: every enabled camera in ascending m_Depth (each
