@@ -574,6 +574,10 @@ def script(i, L):
               "expect active /CanvasUI/Panel/GameObj/LockImageObj"]
     lock_path = "%s/Screen%d/Lock" % (PANEL, no)
     ev = PUZZLE_EVENT if L["cls"] == "UnitShikakePicturePuzzle3x4" else EVENT
+    if L["ok"]:
+        # OK before any input: the lock sound and nothing opens.
+        lines += ["tap %s/GrpButtonObj/OnOKButton" % lock_path, "expect sound lock", "expect event %d clear" % ev,
+                  "expect active %s/GrpButtonObj" % lock_path]
     solve = list(L["solve"])
     if L["item"] is not None and "item" not in solve:
         solve.insert(0, "item")
@@ -594,6 +598,8 @@ def script(i, L):
                   "tap %s/GrpButtonObj/OnOKButton" % lock_path]
     elif L["ok"]:
         lines += ["wait %g" % max(L["wait"], 0.1), "expect event %d clear" % ev, "tap %s/GrpButtonObj/OnOKButton" % lock_path]
+    # The padlock turns to its open look with its sound.
+    lines += ["expect sound unlock", "expect active /CanvasUI/Panel/GameObj/LockImageObj"]
     lines += ["expect event %d set" % ev, "expect inactive %s/GrpButtonObj" % lock_path,
               "expect inactive %s/LeftButton" % ARROWS, "expect inactive %s/BackButton" % ARROWS]
     if L["item"] is not None:

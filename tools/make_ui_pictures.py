@@ -8,11 +8,21 @@ Usage: python3 tools/make_ui_pictures.py [content_dir]
 
 import math
 import os
+import re
 import struct
 import sys
 import zlib
 
-ACCENT = (72, 116, 246)
+def theme_color():
+    """The theme colour as the game defines it (game/core/Const.h, ThemeColor::COLOR)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "..", "game", "core", "Const.h"), encoding="utf-8") as f:
+        text = f.read()
+    m = re.search(r"ThemeColor\s*\{.*?COLOR\{(\d+),\s*(\d+),\s*(\d+)", text, re.S)
+    return tuple(int(v) for v in m.groups())
+
+
+ACCENT = theme_color()
 WHITE = (255, 255, 255)
 NIGHT = (14, 20, 48)
 GOLD = (247, 201, 72)
@@ -169,6 +179,14 @@ def button_small():
     return c
 
 
+def button_pill():
+    # The title's row of small buttons: wide enough for a one-word label in every language.
+    c = Canvas(160, 112)
+    round_rect(c, 80, 56, 78, 54, 54, ACCENT)
+    round_rect(c, 80, 56, 72, 48, 48, WHITE)
+    return c
+
+
 def board_frame():
     c = Canvas(640, 880)
     round_rect(c, 320, 440, 318, 438, 36, ACCENT)
@@ -298,6 +316,7 @@ def share_image():
 PICTURES = {
     "UI/Common/ButtonMain": button_main,
     "UI/Common/ButtonSmall": button_small,
+    "UI/Common/ButtonPill": button_pill,
     "UI/Common/BoardFrame": board_frame,
     "UI/Common/CloseButton": close_button,
     "UI/Play/MenuIcon": menu_icon,

@@ -6,4 +6,9 @@ cd "$(dirname "$0")/.."
 cmake --preset dev >/dev/null
 cmake --build build/dev -j"$(nproc)"
 export SDL_AUDIODRIVER=dummy
+# Tests write under the temp folder; one of this run's own keeps runs of several
+# checkouts on one machine from sharing (and deleting) each other's files.
+TMPDIR="$(mktemp -d "${TMPDIR:-/tmp}/obs-test.XXXXXX")"
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 ctest --test-dir build/dev --output-on-failure -j"$(nproc)" --timeout 300

@@ -11,8 +11,10 @@
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
+#include "engine/Model.h"
 #include "engine/Object.h"
 #include "engine/Png.h"
+#include "engine/Scene3D.h"
 #include "engine/World.h"
 
 namespace eng {
@@ -42,6 +44,7 @@ std::filesystem::path Resources::FileOf(ResourceKind kind, std::string_view path
     case ResourceKind::Template:
     case ResourceKind::Data: return with(".json");
     case ResourceKind::Picture: return with(".png");
+    case ResourceKind::Model: return with(".glb");
     case ResourceKind::Sound: {
       auto p = with(".ogg");
       return p.empty() ? with(".wav") : p;
@@ -144,12 +147,40 @@ const nlohmann::json* Resources::Json(std::string_view path) {
   return raw;
 }
 
+std::shared_ptr<const Model> Resources::GetModel(std::string_view path, ContentError* error) {
+  if (auto it = models_.find(path); it != models_.end()) return it->second;
+  const std::string fileName = std::string(path) + ".glb";
+  const auto file = FileOf(ResourceKind::Model, path);
+  ModelError why;
+  std::shared_ptr<const Model> model;
+  if (file.empty()) {
+    why = {"", "no such model file"};
+  } else {
+    model = LoadModelFile(file, why);
+  }
+  if (!model) {
+    ContentError e{fileName, why.node, "", why.message};
+    log::Error("content error: {}", e.ToString());
+    if (error) *error = std::move(e);
+    return nullptr;
+  }
+  models_.emplace(std::string(path), model);
+  return model;
+}
+
 std::shared_ptr<const void> Resources::Hold(std::string_view path) const {
   auto it = cache_.find(path);
   return it == cache_.end() ? nullptr : it->second;
 }
 
 void Resources::ReleaseUnused() {
+  for (auto it = models_.begin(); it != models_.end();) {
+    if (it->second.use_count() == 1) {
+      it = models_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.use_count() == 1) {
       it = cache_.erase(it);
@@ -273,6 +304,27 @@ class Builder : public FieldContext {
         if (!ApplyFields(fields, *c)) return Failed(obj, parent, {});
       }
     }
+    if (auto mj = j.find("model"); mj != j.end()) {
+      if (!mj->is_string()) return Failed(obj, parent, "\"model\" must be a resource path");
+      if (!PlaceModel(mj->get<std::string>(), *raw)) return Failed(obj, parent, {});
+    }
+    if (auto nodes = j.find("nodes"); nodes != j.end()) {
+      if (!nodes->is_object()) return Failed(obj, parent, "\"nodes\" must map node paths to additions");
+      for (const auto& [nodePath, nj] : nodes->items()) {
+        Object* node = raw->Find(nodePath);
+        if (!node) {
+          const auto m = j.find("model");
+          return Failed(obj, parent,
+                        "the model " + (m != j.end() && m->is_string() ? m->get<std::string>() + ".glb " : std::string()) +
+                            "has no node \"" + nodePath + "\"");
+        }
+        const std::string here = objectPath_;
+        objectPath_ = here + "/" + nodePath;
+        const bool ok = AddToNode(nj, *node);
+        objectPath_ = here;
+        if (!ok) return Failed(obj, parent, {});
+      }
+    }
     if (auto kids = j.find("children"); kids != j.end()) {
       if (!kids->is_array()) return Failed(obj, parent, "\"children\" must be a list");
       // Each level is a native stack frame: deep nesting would overflow it.
@@ -290,6 +342,67 @@ class Builder : public FieldContext {
     }
     objectPath_ = savedPath;
     return obj;
+  }
+
+  // The model's node tree below `at`: one object per node, named and posed as in the
+  // model, with a renderer sharing the model's mesh.
+  bool PlaceModel(const std::string& path, Object& at) {
+    ContentError why;
+    auto model = res_.GetModel(path, &why);
+    if (!model) {
+      error_ = why;
+      failed_ = true;
+      return false;
+    }
+    std::vector<std::pair<int, Object*>> todo;
+    for (auto it = model->roots.rbegin(); it != model->roots.rend(); ++it) todo.emplace_back(*it, &at);
+    // Children are attached in model order: pushed reversed, popped in order.
+    while (!todo.empty()) {
+      auto [index, parent] = todo.back();
+      todo.pop_back();
+      const ModelNode& n = model->nodes[static_cast<std::size_t>(index)];
+      auto o = std::make_unique<Object>(world_, n.name);
+      o->SetLocalPosition(n.position);
+      o->SetLocalRotation(n.rotation);
+      o->SetLocalScale(n.scale);
+      if (n.mesh >= 0 && model->meshes[static_cast<std::size_t>(n.mesh)]) {
+        auto r = std::make_unique<MeshRenderer>();
+        // The renderer's hold on its mesh keeps the whole model cached (ReleaseUnused).
+        r->SetMesh(std::shared_ptr<const Mesh>(model, model->meshes[static_cast<std::size_t>(n.mesh)].get()), *model);
+        o->Attach(std::move(r), /*wake=*/false);
+      }
+      Object* raw = parent->AddChild(std::move(o));
+      for (auto it = n.children.rbegin(); it != n.children.rend(); ++it) todo.emplace_back(*it, raw);
+    }
+    return true;
+  }
+
+  // Additions to a model node: the keys of an object entry other than its name.
+  bool AddToNode(const nlohmann::json& j, Object& node) {
+    if (!j.is_object()) return Fail("a node entry must be a JSON object");
+    for (const char* k : {"name", "template", "model", "nodes"})
+      if (j.contains(k)) return Fail("cannot be changed on a model node", k);
+    if (!ApplyObjectKeys(j, node)) return false;
+    if (auto comps = j.find("components"); comps != j.end()) {
+      if (!comps->is_array()) return Fail("\"components\" must be a list");
+      for (const auto& cj : *comps)
+        if (!BuildComponent(cj, node)) return false;
+    }
+    if (auto set = j.find("set"); set != j.end()) {
+      if (!set->is_object()) return Fail("\"set\" must map component types to settings");
+      for (const auto& [typeName, fields] : set->items()) {
+        const TypeInfo* type = TypeRegistry::Global().Find(typeName);
+        Component* c = type ? node.GetComponentOfType(*type) : nullptr;
+        if (!c) return Fail("\"set\" names component " + typeName + " which this node lacks");
+        if (!ApplyFields(fields, *c)) return false;
+      }
+    }
+    if (auto kids = j.find("children"); kids != j.end()) {
+      if (!kids->is_array()) return Fail("\"children\" must be a list");
+      for (const auto& kj : *kids)
+        if (!BuildObject(kj, &node, false) && failed_) return false;
+    }
+    return true;
   }
 
   bool failed() const { return failed_; }
@@ -347,7 +460,7 @@ class Builder : public FieldContext {
 
   bool ApplyObjectKeys(const nlohmann::json& j, Object& o) {
     static const char* kKnown[] = {"name", "tag",  "active", "position", "rotation", "scale",
-                                   "rect", "components", "children", "template", "set"};
+                                   "rect", "components", "children", "template", "set", "model", "nodes"};
     for (const auto& [key, value] : j.items()) {
       bool known = false;
       for (const char* k : kKnown) known = known || key == k;
@@ -524,7 +637,15 @@ std::vector<ContentError> Resources::ValidateAll(
   for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
        it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (ec) break;
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    if (!it->is_regular_file()) continue;
+    if (it->path().extension() == ".glb") {
+      // Every model is read in full, also one that no template places yet.
+      const auto relModel = std::filesystem::relative(it->path(), root_).replace_extension("").generic_string();
+      ContentError why;
+      if (!GetModel(relModel, &why)) errors.push_back(std::move(why));
+      continue;
+    }
+    if (it->path().extension() != ".json") continue;
     ++files;
     auto rel = std::filesystem::relative(it->path(), root_).replace_extension("").generic_string();
     const nlohmann::json* j = Json(rel);

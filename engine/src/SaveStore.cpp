@@ -645,7 +645,21 @@ bool SaveStore::WritePending(std::string& why) {
   return ok;
 }
 
+SaveStore::FlushGroup::FlushGroup(SaveStore* store) : store_(store) {
+  if (store_) ++store_->groups_;
+}
+
+SaveStore::FlushGroup::~FlushGroup() {
+  if (!store_ || --store_->groups_ > 0 || !store_->flushWanted_) return;
+  store_->flushWanted_ = false;
+  store_->Flush();
+}
+
 void SaveStore::Flush() {
+  if (groups_ > 0) {
+    flushWanted_ = true;
+    return;
+  }
   if (!stmts_ || (pending_.empty() && !clearAll_)) return;
   std::string why;
   if (WritePending(why)) {

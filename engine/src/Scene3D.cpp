@@ -1,7 +1,10 @@
 #include "engine/Scene3D.h"
 
+#include <algorithm>
+
 #include "engine/Fields.h"
 #include "engine/Log.h"
+#include "engine/Model.h"
 
 namespace eng {
 
@@ -75,9 +78,33 @@ const TypeInfo& MeshRenderer::StaticType() {
 }
 
 void MeshRenderer::OnCreate() {
-  material_.color = m_Color;
-  material_.emissionColor = m_EmissionColor;
-  if (m_Emission) material_.EnableKeyword("_EMISSION");
+  if (mesh_) return;  // a model piece keeps the model's surfaces
+  Material& m = materials_.front();
+  m.color = m_Color;
+  m.emissionColor = m_EmissionColor;
+  if (m_Emission) m.EnableKeyword("_EMISSION");
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh, const Model& model) {
+  mesh_ = std::move(mesh);
+  materials_.assign(std::max<std::size_t>(1, mesh_ ? mesh_->primitives.size() : 0), Material{});
+  if (!mesh_) return;
+  for (std::size_t i = 0; i < mesh_->primitives.size(); ++i) {
+    const int index = mesh_->primitives[i].material;
+    if (index < 0 || static_cast<std::size_t>(index) >= model.materials.size()) continue;
+    const ModelMaterial& src = model.materials[static_cast<std::size_t>(index)];
+    Material& m = materials_[i];
+    m.color = src.baseColor;
+    m.emissionColor = src.emissionColor;
+    m.baseTexture = src.baseTexture;
+    m.emissionTexture = src.emissionTexture;
+    m.alpha = static_cast<Material::Alpha>(src.alpha);
+    m.alphaCutoff = src.alphaCutoff;
+    m.roughness = src.roughness;
+    // A surface that glows in the model glows in the game until a Part switches it off.
+    if (src.emissionColor.r > 0 || src.emissionColor.g > 0 || src.emissionColor.b > 0 || src.emissionTexture)
+      m.EnableKeyword("_EMISSION");
+  }
 }
 
 const TypeInfo& Light::StaticType() {

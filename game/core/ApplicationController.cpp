@@ -316,6 +316,8 @@ void ApplicationController::NoSaveGameDataInit() {
 
 void ApplicationController::DeleteDataProc() {
   eng::SaveStore& s = store();
+  // Erasing is one change: a kill half-way must not leave an old bar with new tables.
+  eng::SaveStore::FlushGroup oneSave(&s);
   s.Delete(Key::SaveGameOn);
   saveGameOn = Const::SaveGame::DATA_NASHI;
   s.Delete(Key::EventInfo);

@@ -164,6 +164,8 @@ void ItemController::GetAgainItem(int item) {
 }
 
 void ItemController::GetItemProc(int item) {
+  // The state and the slot are one change: saved in one commit, a kill keeps both or neither.
+  eng::SaveStore::FlushGroup oneSave(world().store);
   helpers::SetItemState(item, Const::ItemInfo::GET_ITEM);
   helpers::SaveItemInfo(*this);
   SetItemTBL(item);
@@ -201,6 +203,7 @@ void ItemController::SaveItemField() {
 }
 
 void ItemController::RemoveItem(int item, int state) {
+  eng::SaveStore::FlushGroup oneSave(world().store);
   helpers::SetItemState(item, state);
   helpers::SaveItemInfo(*this);
   for (ItemCell* cell : Cells()) cell->DeleteItem(item);
@@ -247,6 +250,7 @@ eng::PictureRef ItemController::GetItemImage(int item) const {
 // --- changing one item into another ------------------------------------------------------
 
 bool ItemController::ReplaceInBar(const ChangeItemInfo& info) {
+  eng::SaveStore::FlushGroup oneSave(world().store);
   helpers::SetItemState(info.beforeItemNo, Const::ItemInfo::DELETE_ITEM);
   helpers::SetItemState(info.afterItemNo, Const::ItemInfo::SELECT_ITEM);
   helpers::SaveItemInfo(*this);

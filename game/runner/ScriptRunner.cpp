@@ -362,6 +362,10 @@ struct ScriptRunner::Impl {
       if (!v) return Fail("no slot " + w[2]);
       return Check(*v == w[3], *v);
     }
+    if (what == "exists" && w.size() == 3) {
+      // Hidden pieces count too: room pieces are often inactive until the story shows them.
+      return Check(FindObject(w[2]) != nullptr, "no such object");
+    }
     if ((what == "active" || what == "inactive") && w.size() == 3) {
       eng::Object* o = FindObject(w[2]);
       const bool active = o && o->activeInHierarchy();

@@ -15,7 +15,7 @@ const eng::TypeInfo& HowToPlayBoard::StaticType() {
       {ENG_FIELD(B, m_Page1Obj), ENG_FIELD(B, m_Page2Obj), ENG_FIELD(B, m_Page3Obj), ENG_FIELD(B, m_Page4Obj),
        ENG_FIELD(B, m_Page5Obj), ENG_FIELD(B, m_LeftButtonObj), ENG_FIELD(B, m_RightButtonObj),
        ENG_FIELD(B, m_CloseButtonObj), ENG_FIELD(B, m_LeftButtonImageObj), ENG_FIELD(B, m_RightButtonImageObj),
-       ENG_FIELD(B, m_CloseImageObj)});
+       ENG_FIELD(B, m_CloseImageObj), ENG_FIELD(B, m_FrameObj)});
   return t;
 }
 
@@ -25,6 +25,9 @@ void HowToPlayBoard::OnCreate() {
     helpers::SetLocalPos(m_LeftButtonObj.get(), {-310, -340, 0});
     helpers::SetLocalPos(m_RightButtonObj.get(), {310, -340, 0});
     helpers::SetLocalPos(m_CloseButtonObj.get(), {0, -340, 0});
+    helpers::SetRectSize(m_FrameObj.get(), {800, 960});
+    for (eng::Object* page : {m_Page1Obj.get(), m_Page2Obj.get(), m_Page3Obj.get(), m_Page4Obj.get(), m_Page5Obj.get()})
+      if (page) helpers::SetLocalPos(page, page->localPosition() + eng::Vec3{0, 60, 0});
   }
   m_PageObjTable = {m_Page1Obj.get(), m_Page2Obj.get(), m_Page3Obj.get(), m_Page4Obj.get(), m_Page5Obj.get()};
   m_PageNo = 0;

@@ -21,6 +21,10 @@ class HowToPlayBoard : public Board {
   eng::ObjectRef m_Page1Obj, m_Page2Obj, m_Page3Obj, m_Page4Obj, m_Page5Obj;
   eng::ObjectRef m_LeftButtonObj, m_RightButtonObj, m_CloseButtonObj;
   eng::ObjectRef m_LeftButtonImageObj, m_RightButtonImageObj, m_CloseImageObj;
+  /// The board's frame (optional). On 3:4 screens, where the buttons move up into the
+  /// board, the frame grows to 800 x 960 and the pages rise by 60 so that the buttons
+  /// and the page marks placed for that shape sit on the board clear of the pictures.
+  eng::ObjectRef m_FrameObj;
   /// The pages in order, filled when the board is created. Run-time only.
   std::array<eng::Object*, 5> m_PageObjTable{};
   /// Index of the page shown, 0..4.

@@ -255,14 +255,24 @@ void UIController::DispGameClearUI() {
   helpers::SetActive(m_ClearObj.get(), true);
   eng::Object* clear = m_ClearObj.get();
   if (clear) {
-    eng::Object* congrats = helpers::FindPart(*clear, "CongratsImage");
-    if (AC::onAspect34 || AC::onAspect4159) {
-      helpers::SetLocalPos(congrats, {0, 0, 0});
-      helpers::SetRectSize(congrats, {800, 800});
-    } else if (AC::onAspect919) {
-      helpers::SetLocalPos(congrats, {0, 72, 0});
-      helpers::SetRectSize(congrats, {680, 680});
-      helpers::SetLocalPos(helpers::FindPart(*clear, "CongratsTrainImage"), {0, -188, 0});
+    // The tall class brings the banner slot and the buttons in; the message, the picture
+    // and the train fit between them, each clear of the next. Every other class keeps the
+    // scene layout (a larger picture on the wide ones would run into the train and buttons).
+    if (AC::onAspect919) {
+      if (eng::Object* text = helpers::FindPart(*clear, "Text")) {
+        helpers::SetLocalPos(text, {0, 348, 0});
+        helpers::SetRectSize(text, {640, 128});
+      }
+      if (eng::Object* text = helpers::FindPart(*clear, "ARText")) {
+        helpers::SetLocalPos(text, {0, 348, 0});
+        helpers::SetRectSize(text, {640, 128});
+      }
+      eng::Object* congrats = helpers::FindPart(*clear, "CongratsImage");
+      helpers::SetLocalPos(congrats, {0, 68, 0});
+      helpers::SetRectSize(congrats, {384, 384});
+      eng::Object* train = helpers::FindPart(*clear, "CongratsTrainImage");
+      helpers::SetLocalPos(train, {0, -208, 0});
+      helpers::SetRectSize(train, {460, 147});
     }
   }
   SetCameraPos(Const::CameraPos::CLEAR);

@@ -308,7 +308,9 @@ TEST_P(SaveStoreCorruptTest, MovesFileAsideAndStartsFresh) {
       EXPECT_EQ(s->GetInt("key5"), 5);
       for (int i = 1; i <= 2000; ++i) {
         const std::string k = "key" + std::to_string(i);
-        if (s->Has(k)) EXPECT_EQ(s->GetInt(k), i) << k;
+        if (s->Has(k)) {
+          EXPECT_EQ(s->GetInt(k), i) << k;
+        }
       }
     } else {
       EXPECT_FALSE(s->Has("key5"));
@@ -605,6 +607,26 @@ TEST_F(SaveStoreTest, FailedFlushKeepsValuesAndRetries) {
   EXPECT_EQ(again->GetInt("Item3"), 5);
   EXPECT_FALSE(again->Has("VersionNo"));
   EXPECT_EQ(FirstRow(File(), "PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(SaveStoreTest, FlushGroupCommitsOnceAtItsOuterEnd) {
+  auto s = Open();
+  {
+    eng::SaveStore::FlushGroup outer(s.get());
+    s->SetInt("ItemInfo", 1);
+    s->Flush();
+    {
+      eng::SaveStore::FlushGroup inner(s.get());
+      s->SetInt("Item1", 3);
+      s->Flush();
+    }
+    EXPECT_FALSE(eng::SaveStore::Open(dir_)->Has("ItemInfo")) << "nothing reaches the disk inside a group";
+    EXPECT_EQ(s->GetInt("Item1"), 3);
+  }
+  auto other = eng::SaveStore::Open(dir_);
+  EXPECT_EQ(other->GetInt("ItemInfo"), 1);
+  EXPECT_EQ(other->GetInt("Item1"), 3);
+  eng::SaveStore::FlushGroup none(nullptr);  // no store: nothing to do
 }
 
 TEST_F(SaveStoreTest, WritesRefusedByTheFileStayInMemory) {

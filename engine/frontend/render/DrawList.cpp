@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "engine/Model.h"
 #include "engine/Particles.h"
 #include "engine/Ui.h"
 #include "engine/UiInput.h"
@@ -104,7 +105,8 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
   // --- the room: one walk, world matrices composed on the way down -------------------
   std::vector<CameraItem>& cams = cams_;
   cams.clear();
-  int directionalSeen = 0, pointSeen = 0;
+  int directionalSeen = 0;
+  points_.clear();
   std::vector<std::pair<const Object*, Mat4>>& stack = stack_;
   stack.clear();
   for (std::size_t i = world.rootCount(); i-- > 0;) stack.emplace_back(world.root(i), Mat4(1));
@@ -119,19 +121,27 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
     if (const auto* cam = obj->GetComponent<Camera>(); cam && cam->m_Enabled) cams.push_back({cam, m, cams.size()});
     if (const auto* mr = obj->GetComponent<MeshRenderer>(); mr && mr->m_Enabled) {
       PieceDraw p;
-      const Vec3 size = mr->m_Size;
-      p.model = glm::scale(m, size);
-      p.normalMatrix = glm::transpose(glm::inverse(glm::mat3(p.model)));
-      p.centre = Vec3(m[3]);
-      p.shape = mr->m_Shape;
-      const Material& mat = mr->material();
-      p.color = ToVec4(mat.color);
-      if (mat.IsKeywordEnabled("_EMISSION")) p.emission = ToVec3(mat.emissionColor);
-      p.transparent = mat.transparent();
+      const Mesh* mesh = mr->mesh().get();
+      p.model = mesh ? m : glm::scale(m, mr->m_Size);
       const float det = glm::determinant(glm::mat3(p.model));
-      p.mirrored = det < 0;
       // A piece squashed to nothing in any direction has no normal matrix worth using.
-      if (std::abs(det) > 1e-12f) pieces.push_back(p);
+      if (std::abs(det) > 1e-12f) {
+        p.normalMatrix = glm::transpose(glm::inverse(glm::mat3(p.model)));
+        p.centre = Vec3(m[3]);
+        p.shape = mr->m_Shape;
+        p.mirrored = det < 0;
+        p.mesh = mesh;
+        const std::size_t parts = mesh ? std::min(mesh->primitives.size(), mr->materials().size()) : 1;
+        for (std::size_t k = 0; k < parts; ++k) {
+          const Material& mat = mr->materials()[k];
+          p.primitive = static_cast<std::uint32_t>(k);
+          p.material = &mat;
+          p.color = ToVec4(mat.color);
+          p.emission = mat.IsKeywordEnabled("_EMISSION") ? ToVec3(mat.emissionColor) : Vec3(0);
+          p.transparent = mat.transparent();
+          pieces.push_back(p);
+        }
+      }
     }
     // An object may carry several systems (a flash and its sparks); each is its own batch.
     for (std::size_t c = 0; c < obj->componentCount(); ++c) {
@@ -156,22 +166,15 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
           }
           break;
         case Light::Kind::Point:
-          ++pointSeen;
-          if (lights.pointCount < LightSet::kMaxPoint && light->m_Range > 0) {
-            const auto k = static_cast<std::size_t>(lights.pointCount);
-            lights.pointPosition[k] = Vec3(m[3]);
-            lights.pointColor[k] = c;
-            lights.pointRange[k] = light->m_Range;
-            ++lights.pointCount;
-          }
+          if (light->m_Range > 0) points_.push_back({Vec3(m[3]), c, light->m_Range});
           break;
       }
     }
   }
-  if (!warnedLights_ && (directionalSeen > LightSet::kMaxDirectional || pointSeen > LightSet::kMaxPoint)) {
+  if (!warnedLights_ && directionalSeen > LightSet::kMaxDirectional) {
     warnedLights_ = true;
-    log::Warn("renderer: {} directional and {} point lights; only the first {} and {} light the room", directionalSeen,
-              pointSeen, LightSet::kMaxDirectional, LightSet::kMaxPoint);
+    log::Warn("renderer: {} directional lights; only the first {} light the room", directionalSeen,
+              LightSet::kMaxDirectional);
   }
 
   // --- cameras, in ascending depth (ties keep hierarchy order) -------------------------
@@ -184,15 +187,12 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
   std::optional<std::pair<Vec3, Vec3>> particleEye;
   for (const CameraItem& item : cams) {
     const Camera& cam = *item.camera;
-    CameraDraw cd;
+    CameraDraw cd;  // fresh, but with the lists (and their capacity) of a spare
     if (!spareCameras_.empty()) {
-      cd = std::move(spareCameras_.back());
+      cd.opaque = std::move(spareCameras_.back().opaque);
+      cd.transparent = std::move(spareCameras_.back().transparent);
       spareCameras_.pop_back();
     }
-    cd.clear = Camera::ClearFlags::SolidColor;
-    cd.right = {1, 0, 0};
-    cd.up = {0, 1, 0};
-    cd.viewProjection = Mat4(1);
     Viewport(cam.m_Viewport, fw, fh, cd);
     if (cd.w <= 0 || cd.h <= 0) {
       spareCameras_.push_back(std::move(cd));
@@ -214,6 +214,7 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
       const float nearClip = std::max(cam.m_NearClip, 1e-4f);
       const float farClip = std::max(cam.m_FarClip, nearClip * 1.001f);
       cd.viewProjection = glm::perspectiveLH_NO(fov, aspect, nearClip, farClip) * view;
+      cd.eye = pos;
       std::vector<std::pair<float, TransparentDraw>>& far = far_;
       far.clear();
       for (std::uint32_t i = 0; i < pieces.size(); ++i) {
@@ -235,6 +236,22 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
       particleEye = std::pair{pos, forward};
     }
     cameras.push_back(std::move(cd));
+  }
+  // A building has more lamps than the shader takes: the ones that reach nearest to where
+  // the room camera stands light the frame (the other floors' lamps are out of sight).
+  {
+    const Vec3 eye = particleEye ? particleEye->first : Vec3(0);
+    auto reach = [eye](const PointLight& l) { return glm::length(l.position - eye) - l.range; };
+    if (points_.size() > static_cast<std::size_t>(LightSet::kMaxPoint))
+      std::stable_sort(points_.begin(), points_.end(),
+                       [&](const PointLight& a, const PointLight& b) { return reach(a) < reach(b); });
+    for (const PointLight& l : points_) {
+      if (lights.pointCount >= LightSet::kMaxPoint) break;
+      const auto k = static_cast<std::size_t>(lights.pointCount++);
+      lights.pointPosition[k] = l.position;
+      lights.pointColor[k] = l.color;
+      lights.pointRange[k] = l.range;
+    }
   }
   // One shared buffer serves every camera, so particles can be in one order only; the
   // last camera that draws pieces is the room's in the usual set-up.

@@ -26,6 +26,11 @@ struct PieceDraw {
   glm::mat3 normalMatrix{1};
   Vec3 centre{0};
   MeshRenderer::Shape shape = MeshRenderer::Shape::Box;
+  /// A model mesh drawn instead of the shape, and which of its primitives.
+  const Mesh* mesh = nullptr;
+  std::uint32_t primitive = 0;
+  /// The surface's pictures and finish (valid while the world is unchanged).
+  const Material* material = nullptr;
   Vec4 color{1};
   /// Zero unless the material's "_EMISSION" keyword is on.
   Vec3 emission{0};
@@ -83,6 +88,8 @@ struct CameraDraw {
   Camera::ClearFlags clear = Camera::ClearFlags::SolidColor;
   Color background{0, 0, 0, 1};
   Mat4 viewProjection{1};
+  /// Where the camera stands, world space (for highlights).
+  Vec3 eye{0};
   /// The camera's unit axes in world space (screen right and up), for billboards.
   Vec3 right{1, 0, 0};
   Vec3 up{0, 1, 0};
@@ -123,10 +130,17 @@ struct FrameDrawList {
 
   /// Refills the list from the world for a width × height frame. `text` is asked for the
   /// text engine when the first Text component with a string is met; when it gives null,
-  /// texts are skipped.
+  /// texts are skipped. Of more than LightSet::kMaxPoint point lights, the ones whose
+  /// reach comes nearest to the last camera that draws pieces are kept.
   void Build(World& world, const std::function<TextRenderer*()>& text, int frameWidth, int frameHeight);
 
  private:
+  struct PointLight {
+    Vec3 position;
+    Vec3 color;
+    float range;
+  };
+  std::vector<PointLight> points_;
   bool warnedLights_ = false;
   // Scratch kept between frames, so that a steady frame allocates nothing.
   struct CameraItem {

@@ -6,9 +6,11 @@
 #include <array>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <unordered_map>
 
 #include "engine/Assert.h"
 #include "engine/Log.h"
+#include "engine/Model.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/frontend/TextRenderer.h"
@@ -35,6 +37,20 @@ struct MeshRange {
 struct PieceUniforms {
   GLint model, viewProjection, normalMatrix, color, emission, ambient, unlit;
   GLint dirCount, dirTo, dirColor, pointCount, pointPos, pointColor, pointRange;
+  GLint eye, baseTex, emissionTex, alphaCutoff, specular, shininess;
+};
+
+// A model mesh on the GPU: all its primitives in one buffer pair.
+struct GpuMesh {
+  std::uint64_t serial = 0;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  std::vector<MeshRange> primitives;
+};
+
+// A model picture on the GPU, mipmapped and repeating; kept while the picture lives.
+struct GpuPicture {
+  std::weak_ptr<const Picture> owner;
+  GLuint id = 0;
 };
 
 struct UiUniforms {
@@ -65,6 +81,9 @@ struct Renderer::Impl {
   // The quad's corners plus one instance per particle from the per-frame buffer.
   GLuint particleVao = 0, particleVbo = 0;
   TextureCache textures;
+  std::unordered_map<const Mesh*, GpuMesh> meshes;
+  std::unordered_map<const Picture*, GpuPicture> modelPictures;
+  GLuint boundVao = 0;
 
   FrameDrawList list;
   Resources* resources = nullptr;
@@ -77,6 +96,7 @@ struct Renderer::Impl {
   ~Impl() {
     MakeCurrent();
     textures.Clear();
+    ClearModelData();
     pieceProgram.reset();
     uiProgram.reset();
     particleProgram.reset();
@@ -93,6 +113,81 @@ struct Renderer::Impl {
   }
 
   GLuint TargetFramebuffer() const { return offscreen ? fbo : 0; }
+
+  void ClearModelData() {
+    for (auto& [k, m] : meshes) {
+      GLuint b[] = {m.vbo, m.ibo};
+      glDeleteBuffers(2, b);
+      glDeleteVertexArrays(1, &m.vao);
+    }
+    meshes.clear();
+    for (auto& [k, t] : modelPictures) glDeleteTextures(1, &t.id);
+    modelPictures.clear();
+  }
+
+  // The mesh's buffers, uploaded the first time any piece draws it.
+  const GpuMesh& MeshOnGpu(const Mesh& mesh) {
+    GpuMesh& g = meshes[&mesh];
+    if (g.vao && g.serial == mesh.serial) return g;
+    if (!g.vao) {
+      glGenVertexArrays(1, &g.vao);
+      glGenBuffers(1, &g.vbo);
+      glGenBuffers(1, &g.ibo);
+    }
+    g.serial = mesh.serial;
+    g.primitives.clear();
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const MeshPrimitive& p : mesh.primitives) {
+      const auto base = static_cast<std::uint32_t>(vertices.size());
+      g.primitives.push_back({static_cast<GLsizei>(p.indices.size()), indices.size() * sizeof(std::uint32_t)});
+      vertices.insert(vertices.end(), p.vertices.begin(), p.vertices.end());
+      for (std::uint32_t i : p.indices) indices.push_back(base + i);
+    }
+    glBindVertexArray(g.vao);
+    boundVao = g.vao;
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+    ++stats.meshUploads;
+    return g;
+  }
+
+  GLuint PictureOnGpu(const PicturePtr& picture) {
+    if (!picture) return textures.white();
+    GpuPicture& t = modelPictures[picture.get()];
+    if (t.id && !t.owner.expired()) return t.id;
+    const Picture& p = *picture;
+    const bool sized = !p.empty() && (p.channels == 3 || p.channels == 4) &&
+                       p.pixels.size() == static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) *
+                                              static_cast<std::size_t>(p.channels);
+    if (!sized) return textures.white();
+    if (!t.id) glGenTextures(1, &t.id);
+    t.owner = picture;
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum format = p.channels == 4 ? GL_RGBA : GL_RGB;
+    glTexImage2D(GL_TEXTURE_2D, 0, p.channels == 4 ? GL_RGBA8 : GL_RGB8, p.width, p.height, 0, format,
+                 GL_UNSIGNED_BYTE, p.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return t.id;
+  }
 
   void DeleteFramebuffer() {
     if (fbo) glDeleteFramebuffers(1, &fbo);
@@ -141,7 +236,9 @@ struct Renderer::Impl {
     pu = {p.Uniform("uModel"),      p.Uniform("uViewProjection"), p.Uniform("uNormalMatrix"), p.Uniform("uColor"),
           p.Uniform("uEmission"),   p.Uniform("uAmbient"),        p.Uniform("uUnlit"),        p.Uniform("uDirCount"),
           p.Uniform("uDirTo"),      p.Uniform("uDirColor"),       p.Uniform("uPointCount"),   p.Uniform("uPointPos"),
-          p.Uniform("uPointColor"), p.Uniform("uPointRange")};
+          p.Uniform("uPointColor"), p.Uniform("uPointRange"), p.Uniform("uEye"),
+          p.Uniform("uBaseTex"),    p.Uniform("uEmissionTex"),   p.Uniform("uAlphaCutoff"),  p.Uniform("uSpecular"),
+          p.Uniform("uShininess")};
     const GlProgram& u = *uiProgram;
     uu = {u.Uniform("uRect"), u.Uniform("uScreen"), u.Uniform("uUv"), u.Uniform("uTexture"), u.Uniform("uTint")};
     const GlProgram& pt = *particleProgram;
@@ -175,6 +272,10 @@ struct Renderer::Impl {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex),
                           reinterpret_cast<const void*>(offsetof(ShapeVertex, normal)));
+    // Shapes have no texture coordinates or baked shade: constant values stand in
+    // (attributes 2 and 3 stay disabled outside model meshes' arrays).
+    glVertexAttrib2f(2, 0, 0);
+    glVertexAttrib4f(3, 1, 1, 1, 1);
 
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &quadVao);
@@ -224,8 +325,28 @@ struct Renderer::Impl {
     glUniformMatrix3fv(pu.normalMatrix, 1, GL_FALSE, glm::value_ptr(p.normalMatrix));
     glUniform4fv(pu.color, 1, glm::value_ptr(p.color));
     glUniform3fv(pu.emission, 1, glm::value_ptr(p.emission));
-    const MeshRange& r = ranges[static_cast<std::size_t>(p.shape)];
-    glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(r.offsetBytes));
+    const Material* mat = p.material;
+    const float smooth = mat ? 1.f - std::clamp(mat->roughness, 0.f, 1.f) : 0.f;
+    glUniform1f(pu.specular, 0.6f * smooth * smooth);
+    glUniform1f(pu.shininess, 6.f + 90.f * smooth * smooth);
+    glUniform1f(pu.alphaCutoff, mat && mat->alpha == Material::Alpha::Mask ? mat->alphaCutoff : -1.f);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, mat ? PictureOnGpu(mat->emissionTexture) : textures.white());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, mat ? PictureOnGpu(mat->baseTexture) : textures.white());
+    if (p.mesh) {
+      const GpuMesh& g = MeshOnGpu(*p.mesh);
+      if (boundVao != g.vao) glBindVertexArray(g.vao);
+      boundVao = g.vao;
+      if (p.primitive >= g.primitives.size()) return;
+      const MeshRange& r = g.primitives[p.primitive];
+      glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(r.offsetBytes));
+    } else {
+      if (boundVao != meshVao) glBindVertexArray(meshVao);
+      boundVao = meshVao;
+      const MeshRange& r = ranges[static_cast<std::size_t>(p.shape)];
+      glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(r.offsetBytes));
+    }
     ++stats.drawCalls;
     ++stats.pieces;
   }
@@ -246,7 +367,11 @@ struct Renderer::Impl {
   void DrawCamera(const CameraDraw& cam) {
     glUseProgram(pieceProgram->id());
     glBindVertexArray(meshVao);
+    boundVao = meshVao;
     glUniformMatrix4fv(pu.viewProjection, 1, GL_FALSE, glm::value_ptr(cam.viewProjection));
+    glUniform3fv(pu.eye, 1, glm::value_ptr(cam.eye));
+    glUniform1i(pu.baseTex, 0);
+    glUniform1i(pu.emissionTex, 1);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -262,6 +387,7 @@ struct Renderer::Impl {
         if (!onPieces) {
           glUseProgram(pieceProgram->id());
           glBindVertexArray(meshVao);
+          boundVao = meshVao;
           glEnable(GL_CULL_FACE);
           onPieces = true;
         }
@@ -271,6 +397,7 @@ struct Renderer::Impl {
       if (onPieces) {
         glUseProgram(particleProgram->id());
         glBindVertexArray(particleVao);
+        boundVao = particleVao;
         glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
         // A billboard's winding depends on which way its axes happen to turn; no culling.
         glDisable(GL_CULL_FACE);
@@ -512,6 +639,7 @@ const RenderStats& Renderer::stats() const { return impl_->stats; }
 void Renderer::ReleaseTextures() {
   impl_->MakeCurrent();
   impl_->textures.Clear();
+  impl_->ClearModelData();
 }
 
 }  // namespace eng

@@ -8,22 +8,34 @@ namespace eng::shaders {
 inline constexpr const char* kPieceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 out vec3 vWorldPos;
 out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorldPos = world.xyz;
   vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  vColor = aColor;
   gl_Position = uViewProjection * world;
 }
 )";
 
+// Light: ambient from the sky side a little brighter than from the floor side, lambert
+// diffuse and a Blinn-Phong highlight from every light, point lights fading smoothly to
+// nothing at their range. The model's vertex colours are baked shade (corners, contact
+// shadows) and scale the light, not the surface colour, so a recoloured piece keeps them.
 inline constexpr const char* kPieceFragment = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uAmbient;
@@ -35,23 +47,42 @@ uniform int uPointCount;
 uniform vec3 uPointPos[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
+uniform vec3 uEye;
+uniform sampler2D uBaseTex;
+uniform sampler2D uEmissionTex;
+uniform float uAlphaCutoff;
+uniform float uSpecular;
+uniform float uShininess;
 out vec4 fragColor;
 void main() {
+  vec4 base = uColor * texture(uBaseTex, vUv);
+  if (base.a < uAlphaCutoff) discard;
   vec3 n = normalize(vNormal);
-  vec3 light = uAmbient;
+  if (!gl_FrontFacing) n = -n;
+  vec3 toEye = normalize(uEye - vWorldPos);
+  vec3 light = uAmbient * (1.0 + 0.25 * n.y);
+  vec3 shine = vec3(0.0);
   for (int i = 0; i < 4; ++i) {
     if (i >= uDirCount) break;
-    light += uDirColor[i] * max(dot(n, uDirTo[i]), 0.0);
+    float d = max(dot(n, uDirTo[i]), 0.0);
+    light += uDirColor[i] * d;
+    if (d > 0.0) shine += uDirColor[i] * pow(max(dot(n, normalize(uDirTo[i] + toEye)), 0.0), uShininess);
   }
   for (int i = 0; i < 8; ++i) {
     if (i >= uPointCount) break;
     vec3 toLight = uPointPos[i] - vWorldPos;
-    float d = length(toLight);
-    float fall = clamp(1.0 - (d * d) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
-    light += uPointColor[i] * (fall * fall) * max(dot(n, toLight / max(d, 1e-5)), 0.0);
+    float dist = length(toLight);
+    vec3 l = toLight / max(dist, 1e-5);
+    float fall = clamp(1.0 - (dist * dist) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
+    fall = fall * fall / (1.0 + 0.35 * dist * dist);
+    float d = max(dot(n, l), 0.0);
+    light += uPointColor[i] * fall * d;
+    if (d > 0.0) shine += uPointColor[i] * fall * pow(max(dot(n, normalize(l + toEye)), 0.0), uShininess);
   }
-  if (uUnlit != 0) light = vec3(1.0);
-  fragColor = vec4(uColor.rgb * light + uEmission, uColor.a);
+  vec3 baked = vColor.rgb;
+  vec3 lit = base.rgb * light * baked + shine * uSpecular * baked;
+  if (uUnlit != 0) lit = base.rgb;
+  fragColor = vec4(lit + uEmission * texture(uEmissionTex, vUv).rgb, base.a);
 }
 )";
 

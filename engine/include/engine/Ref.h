@@ -46,7 +46,7 @@ class ComponentRef : public ComponentRefBase {
 };
 
 /// Kinds of content resources a field can name by path.
-enum class ResourceKind { Template, Picture, Sound, Data };
+enum class ResourceKind { Template, Picture, Sound, Data, Model };
 
 /// A resource named by its path ("Screen/Screen100", "Items/item3"); checked to
 /// exist when content is loaded. An empty path means none.

@@ -16,6 +16,7 @@ namespace eng {
 
 class Object;
 class World;
+struct Model;
 
 /// A problem in content, named by file, object path and field.
 struct ContentError {
@@ -50,7 +51,14 @@ inline constexpr int kMaxObjectDepth = 64;
 ///     "position": [x,y,z], "rotation": [ex,ey,ez] (Euler degrees), "scale": [x,y,z],
 ///     "rect": { "anchorMin": [..], "anchorMax": [..], "pivot": [..], "pos": [x,y], "size": [w,h] },
 ///     "components": [ { "type": "ClassName", "m_Field": value, ... } ],
+///     "model": "Models/Room",
+///     "nodes": { "room1f/hondana_ugoku": { "tag": ..., "active": ..., "components": [..],
+///                                          "set": {..}, "children": [..] } },
 ///     "children": [ {object}, { "template": "Other/Path", ...overrides } ] }
+/// "model" places the nodes of `<root>/<path>.glb` below the object as child objects
+/// (names, local poses, a MeshRenderer on every node with a mesh), before "children";
+/// "nodes" then adds to a model node by its path below the object; a path the model
+/// lacks is a content error.
 /// Object references in fields are paths: relative to the template's root object
 /// ("Panel/Button", "." for the root), or absolute from the world ("/CanvasUI/Panel").
 class Resources {
@@ -58,7 +66,8 @@ class Resources {
   explicit Resources(std::filesystem::path root);
 
   const std::filesystem::path& root() const { return root_; }
-  /// True when the resource exists (template: .json, data: .json, picture: .png, sound: .ogg/.wav).
+  /// True when the resource exists (template: .json, data: .json, picture: .png,
+  /// sound: .ogg/.wav, model: .glb).
   bool Exists(ResourceKind kind, std::string_view path) const;
   /// File of a resource, or empty when missing.
   std::filesystem::path FileOf(ResourceKind kind, std::string_view path) const;
@@ -67,6 +76,9 @@ class Resources {
   /// malformed: a syntax error (named by line and column) or a key given twice in one
   /// object (which JSON readers would silently resolve to one of the two).
   const nlohmann::json* Json(std::string_view path);
+  /// The model at `path` (".glb"), read once and cached. Null when missing or bad; the
+  /// reason goes to `error` (file: node: what) and the log.
+  std::shared_ptr<const Model> GetModel(std::string_view path, ContentError* error = nullptr);
   /// Why the last Json(path) returned null; empty when it did not.
   std::string JsonError(std::string_view path) const;
   /// Drops the cached files that no living object was built from: a template stays
@@ -106,6 +118,7 @@ class Resources {
   std::map<std::string, std::string, std::less<>> jsonErrors_;
   ContentError lastError_;
   std::map<std::string, std::shared_ptr<nlohmann::json>, std::less<>> cache_;
+  std::map<std::string, std::shared_ptr<const Model>, std::less<>> models_;
 };
 
 }  // namespace eng

@@ -85,6 +85,21 @@ class SaveStore {
   /// from then on lock waits are skipped so a retry never stalls a frame.
   void Flush();
 
+  /// Makes the saves of one game step (an item picked up: its state and its slot) land
+  /// in one commit, so a kill can never keep half of them. While a group is alive,
+  /// Flush() only notes that a flush is wanted; the end of the outermost group flushes
+  /// once. Groups nest; a null store is allowed and does nothing.
+  class FlushGroup {
+   public:
+    explicit FlushGroup(SaveStore* store);
+    ~FlushGroup();
+    FlushGroup(const FlushGroup&) = delete;
+    FlushGroup& operator=(const FlushGroup&) = delete;
+
+   private:
+    SaveStore* store_;
+  };
+
   /// False when the store fell back to memory and nothing will reach the disk.
   bool isPersistent() const { return persistent_; }
   /// True while progress is not reaching the disk although it should: the file
@@ -126,6 +141,8 @@ class SaveStore {
   bool persistent_ = false;
   std::map<std::string, Pending, std::less<>> pending_;
   bool clearAll_ = false;  // DeleteAll() since the last flush: stored rows are hidden
+  int groups_ = 0;         // FlushGroups alive
+  bool flushWanted_ = false;
   bool openTrouble_ = false;
   bool writeFailing_ = false;
   std::function<void()> onTrouble_;

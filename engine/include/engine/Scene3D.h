@@ -4,26 +4,43 @@
 #include <string>
 #include <string_view>
 
+#include <memory>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Picture.h"
 
 namespace eng {
 
+struct Mesh;
+struct Model;
+
 /// Colours and keywords of one renderer, changed at run time by name:
-/// "_Color", "_EmissionColor" and the keyword "_EMISSION".
+/// "_Color", "_EmissionColor" and the keyword "_EMISSION". A model's pictures multiply
+/// the colours ("_Color" tints the base picture, "_EmissionColor" the glow picture).
 struct Material {
+  enum class Alpha { Opaque, Mask, Blend };
   Color color{1, 1, 1, 1};
   Color emissionColor{0, 0, 0, 1};
   std::set<std::string, std::less<>> keywords;
+  /// Pictures of a model surface; null draws plain colour.
+  PicturePtr baseTexture;
+  PicturePtr emissionTexture;
+  Alpha alpha = Alpha::Opaque;
+  /// Mask only: texels whose alpha is below it are not drawn.
+  float alphaCutoff = 0.5f;
+  /// 0 (polished) to 1 (matt); sets the size and strength of highlights.
+  float roughness = 1;
   /// Sets "_Color" or "_EmissionColor"; other names are logged and ignored.
   void SetColor(std::string_view property, const Color& c);
   Color GetColor(std::string_view property) const;
   void EnableKeyword(std::string_view k) { keywords.emplace(k); }
   void DisableKeyword(std::string_view k);
   bool IsKeywordEnabled(std::string_view k) const { return keywords.find(k) != keywords.end(); }
-  /// Drawn after opaque pieces when its alpha is below 1.
-  bool transparent() const { return color.a < 0.999f; }
+  /// Drawn after opaque pieces when it blends or its alpha is below 1.
+  bool transparent() const { return alpha == Alpha::Blend || color.a < 0.999f; }
 };
 
 /// A camera; the one tagged "MainCamera" is the game's view.
@@ -50,7 +67,7 @@ class Camera : public Component {
   void FitAspect(int screenW, int screenH);
 };
 
-/// A room piece drawn as a primitive shape with its own material.
+/// A room piece drawn as a primitive shape, or as a model's mesh, with its own materials.
 class MeshRenderer : public Component {
   ENG_COMPONENT(MeshRenderer, Component)
  public:
@@ -63,12 +80,23 @@ class MeshRenderer : public Component {
   Color m_EmissionColor{0, 0, 0, 1};
   bool m_Emission = false;
   bool m_Enabled = true;
-  Material& material() { return material_; }
-  const Material& material() const { return material_; }
+  /// The first (for a shape, the only) surface; what colour changes by name act on.
+  Material& material() { return materials_.front(); }
+  const Material& material() const { return materials_.front(); }
+  /// One per primitive of the mesh, in its order; at least one.
+  std::vector<Material>& materials() { return materials_; }
+  const std::vector<Material>& materials() const { return materials_; }
+  /// The model mesh drawn instead of m_Shape (null: the shape). Shared with every
+  /// other piece of the same mesh and uploaded once; m_Size does not apply to it.
+  const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
+  /// Makes this renderer draw `mesh` with the model's materials (m_Color and the other
+  /// colour settings are then not used).
+  void SetMesh(std::shared_ptr<const Mesh> mesh, const Model& model);
   void OnCreate() override;
 
  private:
-  Material material_;
+  std::vector<Material> materials_{1};
+  std::shared_ptr<const Mesh> mesh_;
 };
 
 /// A light placed in the room.

@@ -24,7 +24,7 @@ TEST_F(Colour, EachTapGivesTheNextColourOfTheListAndWrapsAfterTheLast) {
   EXPECT_TRUE(Opened());
 
   Leave();
-  Heard().clear();
+  ClearHeard();
   game::ResetShikakeTables();
   Make<game::UnitShikake>(R"({"type": "UnitShikakeIroAwase3", "m_Button1Pass": "drawer/b1",
       "m_Button2Pass": "drawer/b2", "m_Button3Pass": "drawer/b3", "m_Kaito": [0, 0, 0]})");

@@ -142,7 +142,7 @@ TEST_F(Dials, TheCrankRecordsTheLastTurnsAndForgetsThemOnAWrongTry) {
   EXPECT_TRUE(Opened());
 
   Leave();
-  Heard().clear();
+  ClearHeard();
   g = Make<game::UnitShikakeCrankHandle>(R"({"type": "UnitShikakeCrankHandle", "m_HandlePass": "crank"})");
   Send("MoveEnd");
   Inputs({"OnRightButton"}, 0.65f);

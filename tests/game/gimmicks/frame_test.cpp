@@ -19,14 +19,14 @@ TEST_F(Frame, TapAreasWaitForTheCameraThenTheRightEntryOpensWithEverySideEffect)
   EXPECT_TRUE(Buttons());
   EXPECT_TRUE(gimmick_->Find("GrpTextObj")->activeSelf());
 
-  Heard().clear();
+  ClearHeard();
   Inputs({"OnButton1", "OnButton3", "OnOKButton"}, 0);
   EXPECT_EQ(Heard(), (std::vector<std::string>{"PlayButtonTapSound", "PlayButtonTapSound", "PlayLockKeySound"}));
   EXPECT_FALSE(AC::eventInfo[33]);
   EXPECT_EQ(AC::shikakeSuji4Pass, (std::array<int, 4>{1, 0, 1, 0})) << "a wrong entry is kept";
-  Heard().clear();
+  ClearHeard();
   Send("OnButton3");
-  Heard().clear();
+  ClearHeard();
   Send("OnOKButton");
   EXPECT_EQ(Heard(), (std::vector<std::string>{"UnlockLockImage", "DeleteItem 5", "UnDispMoveButton"}));
   EXPECT_TRUE(AC::eventInfo[33]);
@@ -42,7 +42,7 @@ TEST_F(Frame, WithoutTheOptionsOpeningOnlyUnlocksAndSaves) {
   auto* g = Make<game::UnitShikakeSuji3>(R"({"type": "UnitShikakeSuji3", "m_Ango": "000", "m_EventNo": 12})");
   ASSERT_NE(g, nullptr);
   Send("MoveEnd");
-  Heard().clear();
+  ClearHeard();
   Send("OnOKButton");
   Wait(1.5f);
   EXPECT_EQ(Heard(), std::vector<std::string>{"UnlockLockImage"});
@@ -71,7 +71,7 @@ TEST_F(Frame, HintGateWithOneFlagOrAList) {
     SCOPED_TRACE(c.name);
     game::ResetProcessState();
     game::ResetShikakeTables();
-    Heard().clear();
+    ClearHeard();
     for (int f : c.flagsSet) AC::eventInfo[static_cast<std::size_t>(f)] = true;
     std::string json = std::string(R"({"type": ")") + c.kind + R"(", "m_Ango": )" +
                        (std::string(c.kind) == "UnitShikakeZukei4" ? "[0,0,0,0]" : (std::string(c.kind) == "UnitShikakeSuji3" ? "\"000\"" : "\"0000\"")) +

@@ -1,7 +1,7 @@
 #pragma once
 
-// A world for the lock tests: stand-ins for the controllers a lock talks to (each
-// records what it hears), a room root tagged "RoomController" whose pieces a test
+// A world for the lock tests: stand-ins for the controllers a lock talks to (the
+// shared recorder notes what they hear), a room root tagged "RoomController" whose pieces a test
 // adds, and a screen template written per test that holds one lock.
 
 #include <gtest/gtest.h>
@@ -27,40 +27,9 @@
 #include "game/core/ShikakeTables.h"
 #include "game/gimmicks/UnitShikake.h"
 #include "support/log_capture.h"
+#include "support/send_recorder.h"
 
 namespace gimmicktest {
-
-/// What the stand-ins heard, as "Message" or "Message arg", in order.
-inline std::vector<std::string>& Heard() {
-  static std::vector<std::string> h;
-  return h;
-}
-
-class Listener : public eng::Component {
-  ENG_COMPONENT(Listener, eng::Component)
- public:
-  void Note(std::string s) { Heard().push_back(std::move(s)); }
-  void PlayButtonTapSound() { Note("PlayButtonTapSound"); }
-  void PlayPanelButtonSound() { Note("PlayPanelButtonSound"); }
-  void PlayLockKeySound() { Note("PlayLockKeySound"); }
-  void DispLockImage(bool on) { Note(std::string("DispLockImage ") + (on ? "true" : "false")); }
-  void UnlockLockImage() { Note("UnlockLockImage"); }
-  void DeleteItem(int item) { Note("DeleteItem " + std::to_string(item)); }
-  void UnDispMoveButton() { Note("UnDispMoveButton"); }
-  void OnScreenButton(int no) { Note("OnScreenButton " + std::to_string(no)); }
-  void DispSetItemObj(int e) { Note("DispSetItemObj " + std::to_string(e)); }
-  void SetPosShikakeBook() { Note("SetPosShikakeBook"); }
-};
-
-inline const eng::TypeInfo& Listener::StaticType() {
-  using L = Listener;
-  static const eng::TypeInfo t = eng::MakeType<L>(
-      "GimmickTestListener",
-      {ENG_MSG(L, PlayButtonTapSound), ENG_MSG(L, PlayPanelButtonSound), ENG_MSG(L, PlayLockKeySound),
-       ENG_MSG(L, DispLockImage), ENG_MSG(L, UnlockLockImage), ENG_MSG(L, DeleteItem), ENG_MSG(L, UnDispMoveButton),
-       ENG_MSG(L, OnScreenButton), ENG_MSG(L, DispSetItemObj), ENG_MSG(L, SetPosShikakeBook)});
-  return t;
-}
 
 class GimmickTest : public ::testing::Test {
  protected:
@@ -71,12 +40,10 @@ class GimmickTest : public ::testing::Test {
     static bool registered = false;
     if (!registered) {
       game::RegisterGameTypes(eng::TypeRegistry::Global());
-      eng::TypeRegistry::Global().Add(Listener::StaticType());
       registered = true;
     }
     game::ResetProcessState();
     game::ResetShikakeTables();
-    Heard().clear();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
            ("obs_gimmick_" + std::string(info->test_suite_name()) + "_" + info->name());
@@ -85,14 +52,10 @@ class GimmickTest : public ::testing::Test {
     res_ = std::make_unique<eng::Resources>(dir_);
     world_ = std::make_unique<eng::World>(res_.get());
     world_->audio = &audio_;
-    for (const char* tag : {"UIController", "AudioMixerController", "ItemController", "PanelWall"}) {
-      eng::Object* o = world_->CreateObject(tag);
-      o->SetTag(tag);
-      o->AddComponent<Listener>();
-    }
-    room_ = world_->CreateObject("RoomController");
-    room_->SetTag("RoomController");
-    room_->AddComponent<Listener>();
+    recorder_ = std::make_unique<testsupport::SendRecorder>(*world_);
+    for (const char* tag : {"UIController", "AudioMixerController", "ItemController", "PanelWall"})
+      recorder_->StandIn(tag);
+    room_ = recorder_->StandIn("RoomController");
     eng::Object* canvas = world_->CreateObject("Canvas");
     canvas->AddComponent<eng::Canvas>();
     canvas->rect();
@@ -102,6 +65,7 @@ class GimmickTest : public ::testing::Test {
 
   void TearDown() override {
     world_.reset();
+    recorder_.reset();
     res_.reset();
     std::filesystem::remove_all(dir_);
     game::ResetProcessState();
@@ -196,6 +160,13 @@ class GimmickTest : public ::testing::Test {
   }
   void Wait(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
+  /// What the stand-ins heard, as "Message" or "Message arg", in order.
+  std::vector<std::string> Heard() const {
+    std::vector<std::string> out;
+    for (const auto& e : recorder_->entries()) out.push_back(e.substr(e.find(':') + 1));
+    return out;
+  }
+  void ClearHeard() { recorder_->entries().clear(); }
   std::size_t Count(const std::string& s) const {
     std::size_t n = 0;
     for (const auto& h : Heard()) n += (h == s);
@@ -218,6 +189,7 @@ class GimmickTest : public ::testing::Test {
   std::unique_ptr<eng::Resources> res_;
   std::unique_ptr<eng::World> world_;
   eng::RecordingAudio audio_;
+  std::unique_ptr<testsupport::SendRecorder> recorder_;
   eng::Object* room_ = nullptr;
   eng::Object* screens_ = nullptr;
   eng::Object* screen_ = nullptr;

@@ -1,6 +1,7 @@
 #include "gimmick_fixture.h"
 #include "game/core/Const.h"
 #include "game/gimmicks/MoveLocks.h"
+#include "game/room/RoomController.h"
 
 namespace gimmicktest {
 namespace {
@@ -70,21 +71,23 @@ TEST_F(Books, LeavingAsksTheRoomToPlaceEveryBook) {
   MakeRow();
   Send("OnButton1");
   Wait(0.25f);
-  Heard().clear();
+  ClearHeard();
   Leave();
   EXPECT_EQ(Count("SetPosShikakeBook"), 5u);
 }
 
-TEST_F(Books, TheFourPieceRowAsksForAPlacingNobodyHandles) {
+TEST_F(Books, TheFourPieceRowAsksForAPlacingThisRoomDoesNotHandle) {
   for (int i = 0; i < 4; ++i) Piece("jizo/j" + std::to_string(i));
-  testsupport::LogCapture log;
   Make<game::ShikakeNarabikae>(R"({"type": "UnitShikakeNarabikae4", "m_NarabikaeObj1Pass": "jizo/j0",
       "m_NarabikaeObj2Pass": "jizo/j1", "m_NarabikaeObj3Pass": "jizo/j2", "m_NarabikaeObj4Pass": "jizo/j3",
       "m_Kaito": [2, 3, 1, 0]})");
   Send("OnOKButton");
   EXPECT_TRUE(Opened()) << "the start order of the table";
   Leave();
-  EXPECT_TRUE(log.Contains("SetPosOjizosanKasa"));
+  EXPECT_EQ(Count("SetPosOjizosanKasa"), 4u) << "sent as written, once per piece";
+  // The game's room has no such step: the real send is reported as unhandled.
+  EXPECT_FALSE(game::RoomController::StaticType().messages.Has("SetPosOjizosanKasa"));
+  EXPECT_TRUE(game::RoomController::StaticType().messages.Has("SetPosShikakeBook"));
 }
 
 class Picture : public GimmickTest {
@@ -144,7 +147,7 @@ TEST_F(Picture, SwapsUntilEveryTileIsInItsCellOpenAtOnce) {
   EXPECT_TRUE(AC::eventInfo[60]);
   Wait(0.6f);
   EXPECT_NEAR(Tile(11)->localPosition().x, 0.16994f, 1e-4f);
-  Heard().clear();
+  ClearHeard();
   Send("OnButton1a");
   EXPECT_EQ(Heard(), std::vector<std::string>{}) << "an open board takes no taps";
 }
@@ -156,7 +159,7 @@ TEST_F(Picture, MovingIntoTheEmptyCellAndTheMissingTwelfthCell) {
   EXPECT_EQ(AC::shikakePicturePuzzle3x4Pass[7], 1);
   EXPECT_EQ(AC::shikakePicturePuzzle3x4Pass[6], 0);
   EXPECT_EQ(g->m_SelectPartsNo, 0);
-  Heard().clear();
+  ClearHeard();
   Send("OnButton3d");
   EXPECT_EQ(Heard(), std::vector<std::string>{});
 }

@@ -42,7 +42,7 @@ TEST_F(Press, EachKindRecordsByItsRule) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Heard().clear();
+    ClearHeard();
     auto* g = Make<game::ShikakePressOrder>(c.component);
     ASSERT_NE(g, nullptr);
     Send("MoveEnd");

@@ -56,7 +56,7 @@ TEST_F(Wheels, InputWrapAndAnswerOfEveryWheelKind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     game::ResetShikakeTables();
-    Heard().clear();
+    ClearHeard();
     ASSERT_NE(Make<game::UnitShikake>(c.component), nullptr);
     Send("MoveEnd");
     Inputs(c.taps, 0);
@@ -93,7 +93,7 @@ TEST_F(Wheels, TheRiddleLocksShareTheirTablesButNotTheirAnswers) {
   Send("OnOKButton");
   EXPECT_TRUE(Opened());
   Leave();
-  Heard().clear();
+  ClearHeard();
   Make<game::ShikakeSujiSL>(R"({"type": "ShikakeSujiSL"})");
   auto text = [this](int i) { return gimmick_->Find("GrpTextObj/Text" + std::to_string(i))->GetComponent<eng::Text>()->m_Text; };
   EXPECT_EQ(text(1) + text(2) + text(3), "111") << "the same entry on both locks";
@@ -106,7 +106,7 @@ TEST_F(Wheels, TheRiddleLocksShareTheirTablesButNotTheirAnswers) {
   EXPECT_TRUE(Opened()) << "537 is this game's riddle answer";
   Leave();
 
-  Heard().clear();
+  ClearHeard();
   AC::riddleMoon = {6, 0, 3, 2};
   Make<game::ShikakeZukeiTsuki>(R"({"type": "ShikakeZukeiTsuki", "m_ZukeiSprite": )" + Pictures(7) + "}");
   Send("MoveEnd");

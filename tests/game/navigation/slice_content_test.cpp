@@ -90,7 +90,7 @@ TEST(SliceContent, NavigationTemplatesBuild) {
   game::RegisterGameTypes(eng::TypeRegistry::Global());
   eng::Resources res(OBS_CONTENT_DIR);
   for (const auto& err : res.ValidateAll()) {
-    const bool mine = err.file.rfind("Screen/", 0) == 0 || err.file.rfind("Room/Room1F", 0) == 0 ||
+    const bool mine = err.file.rfind("Screen/", 0) == 0 || err.file.rfind("Room/", 0) == 0 ||
                       err.file.rfind("UI/MoveButtons", 0) == 0;
     EXPECT_FALSE(mine) << err.ToString();
   }

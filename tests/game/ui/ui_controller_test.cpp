@@ -269,10 +269,11 @@ TEST_F(UiControllerTest, ClearPicturePlacedForTheAspectClass) {
     bool a34, a919;
     float y, size, trainY;
   };
-  for (const Case c : {Case{true, false, 0, 800, -250}, Case{false, true, 72, 680, -188}, Case{false, false, 110, 600, -250}}) {
-    congrats->SetLocalPosition({0, 110, 0});
-    congrats->rect().sizeDelta = {600, 600};
-    train->SetLocalPosition({0, -250, 0});
+  // Only the tall class moves them (the wide ones would push the picture into the train).
+  for (const Case c : {Case{true, false, 60, 540, -295}, Case{false, true, 68, 384, -208}, Case{false, false, 60, 540, -295}}) {
+    congrats->SetLocalPosition({0, 60, 0});
+    congrats->rect().sizeDelta = {540, 540};
+    train->SetLocalPosition({0, -295, 0});
     AC::onAspect34 = c.a34;
     AC::onAspect919 = c.a919;
     ui->DispGameClearUI();

@@ -24,6 +24,8 @@ struct RenderStats {
   int drawCalls = 0;
   /// Interface textures held once the frame is done (sprites, pictures, texts).
   int textures = 0;
+  /// Model meshes sent to the GPU during the frame (each mesh once, however many pieces).
+  int meshUploads = 0;
 };
 
 /// Draws a World with OpenGL ES 3.0: every enabled camera in ascending m_Depth (each

@@ -1,0 +1,211 @@
+# Procedural pictures for the models, made with numpy: no picture comes from elsewhere.
+# Each returns an H x W x 3 float array in 0..1, rows top to bottom, and tiles seamlessly.
+
+import numpy as np
+
+_rng = np.random.default_rng(7)
+
+
+def _noise(size, cells, seed):
+    """Smooth tiling value noise: random lattice of `cells` per side, cosine-interpolated."""
+    rng = np.random.default_rng(seed)
+    g = rng.random((cells, cells))
+    t = np.linspace(0, cells, size, endpoint=False)
+    i0 = np.floor(t).astype(int)
+    f = t - i0
+    f = (1 - np.cos(f * np.pi)) / 2
+    i1 = (i0 + 1) % cells
+    a = g[np.ix_(i0, i0)]
+    b = g[np.ix_(i0, i1)]
+    c = g[np.ix_(i1, i0)]
+    d = g[np.ix_(i1, i1)]
+    fy = f[:, None]
+    fx = f[None, :]
+    return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy
+
+
+def fbm(size, seed, octaves=4, base=4):
+    out = np.zeros((size, size))
+    amp, tot = 1.0, 0.0
+    for o in range(octaves):
+        out += _noise(size, base * 2**o, seed + o) * amp
+        tot += amp
+        amp *= 0.5
+    return out / tot
+
+
+def _mix(c0, c1, t):
+    c0 = np.array(c0, dtype=float) / 255.0
+    c1 = np.array(c1, dtype=float) / 255.0
+    return c0[None, None, :] * (1 - t[:, :, None]) + c1[None, None, :] * t[:, :, None]
+
+
+def wood(size=256, dark=(92, 56, 32), light=(156, 104, 62), seed=1, rings=9.0):
+    """Grain running along v (rows), with rings warped by noise."""
+    n = fbm(size, seed, 4, 2)
+    x = np.linspace(0, 1, size, endpoint=False)[None, :]
+    grain = np.sin((x * rings + n * 2.2) * 2 * np.pi) * 0.5 + 0.5
+    fine = fbm(size, seed + 10, 3, 16)
+    t = np.clip(grain**1.6 * 0.75 + fine * 0.35, 0, 1)
+    return np.clip(_mix(dark, light, t), 0, 1)
+
+
+def floorboards(size=512, seed=3):
+    """Planks 1/4 of the picture wide, staggered, with dark seams."""
+    img = np.zeros((size, size, 3))
+    planks = 4
+    w = size // planks
+    for p in range(planks):
+        tone = 0.85 + 0.3 * _rng.random()
+        wd = wood(size, (84, 50, 28), (150, 98, 58), seed + p * 3, rings=5.0) * tone
+        off = int(_rng.random() * size)
+        wd = np.roll(wd, off, axis=0)
+        img[:, p * w:(p + 1) * w] = wd[:, :w]
+        # the plank's end joint
+        j = (off + size // 2) % size
+        img[max(0, j - 1):j + 1, p * w:(p + 1) * w] *= 0.45
+    img[:, ::w] *= 0.35
+    img[:, 1::w] *= 0.7
+    return np.clip(img, 0, 1)
+
+
+def wallpaper(size=256, base=(214, 196, 160), stripe=(190, 166, 126), seed=5):
+    """Vertical damask-like stripes with small star motifs, slightly mottled."""
+    x = np.linspace(0, 1, size, endpoint=False)
+    y = np.linspace(0, 1, size, endpoint=False)
+    X, Y = np.meshgrid(x, y)
+    s = (np.sin(X * 2 * np.pi * 4) > 0.55).astype(float) * 0.8
+    # star dots between the stripes
+    cx = (X * 4 + 0.125) % 1 - 0.5
+    cy = (Y * 4) % 1 - 0.5
+    r = np.sqrt(cx**2 + cy**2)
+    ang = np.arctan2(cy, cx)
+    star = (r < 0.09 + 0.05 * np.cos(5 * ang)).astype(float)
+    mott = fbm(size, seed, 4, 4)
+    t = np.clip(s * 0.7 + star * 0.9, 0, 1)
+    img = _mix(base, stripe, t)
+    return np.clip(img * (0.9 + 0.15 * mott[:, :, None]), 0, 1)
+
+
+def plaster(size=256, base=(226, 214, 190), seed=9):
+    n = fbm(size, seed, 5, 4)
+    img = np.array(base, float)[None, None, :] / 255.0 * (0.88 + 0.16 * n[:, :, None])
+    return np.clip(img, 0, 1)
+
+
+def metal(size=128, base=(178, 172, 160), seed=11):
+    """Brushed metal: streaks along u."""
+    rng = np.random.default_rng(seed)
+    streak = rng.random(size)
+    streak = np.convolve(np.tile(streak, 3), np.ones(5) / 5, mode="same")[size:2 * size]
+    img = np.array(base, float)[None, None, :] / 255.0 * (0.85 + 0.2 * streak[:, None, None])
+    img = np.repeat(img, size, axis=1)
+    return np.clip(img, 0, 1)
+
+
+def carpet(size=256, base=(120, 34, 40), border=(196, 150, 70), seed=13):
+    n = fbm(size, seed, 3, 32)
+    x = np.linspace(0, 1, size, endpoint=False)
+    X, Y = np.meshgrid(x, x)
+    edge = np.minimum(np.minimum(X, 1 - X), np.minimum(Y, 1 - Y))
+    band = ((edge > 0.05) & (edge < 0.09)).astype(float)
+    img = _mix(base, border, band)
+    return np.clip(img * (0.85 + 0.25 * n[:, :, None]), 0, 1)
+
+
+def star_chart(size=512, seed=17, lines=True):
+    """Deep blue sky with stars of several sizes and a few faint constellation lines."""
+    rng = np.random.default_rng(seed)
+    n = fbm(size, seed, 4, 3)
+    img = np.zeros((size, size, 3))
+    img[:] = np.array([8, 14, 40]) / 255.0
+    img += (n[:, :, None] * np.array([30, 26, 70]) / 255.0)
+    yy, xx = np.mgrid[0:size, 0:size]
+    pts = []
+    for _ in range(260):
+        x, y = rng.integers(0, size, 2)
+        r = rng.choice([0.6, 0.9, 1.3, 2.0], p=[0.55, 0.25, 0.14, 0.06])
+        b = 0.55 + 0.45 * rng.random()
+        x0, x1 = max(0, x - 4), min(size, x + 5)
+        y0, y1 = max(0, y - 4), min(size, y + 5)
+        d2 = (xx[y0:y1, x0:x1] - x) ** 2 + (yy[y0:y1, x0:x1] - y) ** 2
+        img[y0:y1, x0:x1] += (np.exp(-d2 / (r * r)) * b)[:, :, None] * np.array([1.0, 0.97, 0.85])
+        if r >= 1.3:
+            pts.append((x, y))
+    if lines and len(pts) > 6:
+        for k in range(0, min(len(pts) - 1, 14), 2):
+            (xa, ya), (xb, yb) = pts[k], pts[k + 1]
+            if abs(xa - xb) + abs(ya - yb) > size * 0.35:
+                continue
+            for t in np.linspace(0, 1, 120):
+                x = int(xa + (xb - xa) * t)
+                y = int(ya + (yb - ya) * t)
+                img[y, x] += np.array([0.25, 0.35, 0.6])
+    return np.clip(img, 0, 1)
+
+
+def poster(size=256, digits="357", seed=19):
+    """A parchment poster with three big planet circles whose ring counts spell the digits."""
+    rng = np.random.default_rng(seed)
+    n = fbm(size, seed, 4, 4)
+    img = _mix((236, 222, 186), (206, 184, 140), n)
+    yy, xx = np.mgrid[0:size, 0:size] / size
+    # frame
+    edge = np.minimum(np.minimum(xx, 1 - xx), np.minimum(yy, 1 - yy))
+    img[(edge > 0.03) & (edge < 0.045)] = np.array([120, 70, 40]) / 255.0
+    cols = [(200, 80, 60), (70, 110, 170), (220, 170, 60)]
+    for i, d in enumerate(digits):
+        cx, cy = 0.22 + i * 0.28, 0.5
+        r = np.sqrt((xx - cx) ** 2 + (yy - cy) ** 2)
+        img[r < 0.09] = np.array(cols[i]) / 255.0
+        for k in range(int(d)):
+            rr = 0.105 + 0.012 * k
+            img[np.abs(r - rr) < 0.003] = np.array([60, 40, 30]) / 255.0
+    # title band
+    img[(yy > 0.12) & (yy < 0.2) & (xx > 0.15) & (xx < 0.85)] = np.array([120, 70, 40]) / 255.0
+    img[(yy > 0.8) & (yy < 0.84) & (xx > 0.25) & (xx < 0.75)] = np.array([150, 100, 60]) / 255.0
+    return np.clip(img, 0, 1)
+
+
+def planet(size=256, base=(60, 110, 200), band=(240, 240, 250), seed=23, bands=6.0, land=None):
+    n = fbm(size, seed, 5, 3)
+    y = np.linspace(0, 1, size)[:, None]
+    t = np.sin((y * bands + n * 0.8) * np.pi) * 0.5 + 0.5
+    img = _mix(base, band, np.clip(t * 0.8, 0, 1) * np.ones((1, size)))
+    if land is not None:
+        mask = (fbm(size, seed + 5, 5, 4) > 0.55).astype(float)
+        img = img * (1 - mask[:, :, None]) + np.array(land)[None, None, :] / 255.0 * mask[:, :, None]
+    return np.clip(img, 0, 1)
+
+
+def sky_window(size=256, seed=29):
+    """The night outside a window: stars over a faint horizon glow."""
+    img = star_chart(size, seed, lines=False)
+    y = np.linspace(0, 1, size)[:, None, None]
+    img += np.clip(y - 0.6, 0, 1) * np.array([0.25, 0.18, 0.3])
+    return np.clip(img, 0, 1)
+
+
+def moon_phase(size=128, phase=0, phases=7, seed=61):
+    """A moon face on a dark disc: phase 0 is the new moon, phases-1 the full moon,
+    waxing from the right in between. Outside the disc is the brass of the plate."""
+    yy, xx = (np.mgrid[0:size, 0:size] + 0.5) / size * 2 - 1
+    r = np.sqrt(xx**2 + yy**2)
+    n = fbm(size, seed, 4, 4)
+    lit = np.zeros((size, size), bool)
+    f = phase / (phases - 1)  # 0 new .. 1 full
+    inside = r < 0.8
+    xr = xx / 0.8
+    yr = yy / 0.8
+    half = np.sqrt(np.clip(1 - yr**2, 0, 1))
+    # terminator: x = (1 - 2f) * half; lit to its right
+    lit = inside & (xr > (1 - 2 * f) * half)
+    img = np.zeros((size, size, 3))
+    img[:] = np.array([196, 156, 76]) / 255.0 * (0.85 + 0.2 * n[:, :, None])
+    dark = np.array([26, 30, 58]) / 255.0
+    face = np.array([246, 236, 200]) / 255.0 * (0.85 + 0.2 * n[:, :, None])
+    img[inside] = dark
+    img[lit] = face[lit]
+    rim = (r > 0.8) & (r < 0.86)
+    img[rim] = np.array([120, 86, 40]) / 255.0
+    return np.clip(img, 0, 1)
