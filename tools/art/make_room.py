@@ -46,9 +46,8 @@ def materials():
     M["paper"] = A.material("paper", (240, 232, 210), 0.9)
     M["glass"] = A.material("glass", (190, 220, 240, 90), 0.1, alpha=0.35)
     M["lamp"] = A.material("lamp_glow", (255, 236, 190), 0.5, emission=(255, 214, 150), strength=1.0)
-    M["dome"] = A.material("dome", (255, 255, 255), 0.9, image=T.star_chart())
-    M["sky"] = A.material("window_sky", (255, 255, 255), 1.0, emission=(255, 255, 255), strength=1.0,
-                          image=T.sky_window())
+    M["dome"] = A.material("dome", (255, 255, 255), 0.9, image=T.star_chart(), glow=True, strength=0.8)
+    M["sky"] = A.material("window_sky", (255, 255, 255), 1.0, image=T.sky_window(), glow=True)
     M["white"] = A.material("white_paint", (236, 232, 222), 0.6)
     M["black"] = A.material("black", (34, 32, 36), 0.5)
     M["red"] = A.material("red_paint", (196, 52, 46), 0.4)
@@ -81,7 +80,7 @@ def room_shell(name, y0, height, wall_mat, floor_mat, ceil_mat, hole_south=True,
     def build(b):
         w = WALL
         b.quad([(-w, y0, -w), (-w, y0, w), (w, y0, w), (w, y0, -w)], floor_mat,
-               [(-w / 2, -w / 2), (-w / 2, w / 2), (w / 2, w / 2), (w / 2, -w / 2)])
+               [(-w / 1.2, -w / 1.2), (-w / 1.2, w / 1.2), (w / 1.2, w / 1.2), (w / 1.2, -w / 1.2)])
         yt = y0 + height
         b.quad([(-w, yt, -w), (w, yt, -w), (w, yt, w), (-w, yt, w)], ceil_mat,
                [(0, 0), (2, 0), (2, 2), (0, 2)])
@@ -462,7 +461,7 @@ def floor2():
     A.piece("room2f/dome2F", A.mesh("dome", lambda b: b.sphere((0, 0, 0), 3.9, M["dome"], 40, 20, inward=True,
                                                              upper_only=True)), (0, F2 + 1.2, 0))
     A.piece("room2f/dome2F_hint", A.mesh("dome_hint", lambda b: b.rect((0, 0, 0), 1.0, 0.7, A.material(
-        "dome_hint", (255, 255, 255), 1.0, emission=(120, 160, 255), strength=0.6, image=T.star_chart(256, 5)), "-z")),
+        "dome_hint", (120, 130, 170), 1.0, emission=(40, 50, 90), strength=0.5, image=T.star_chart(256, 5)), "-z")),
         (0, 8.3, 2.9))
     A.piece("room2f/seiza_hint", A.mesh("seiza_surface", lambda b: b.rect((0, 0, 0), 2.4, 1.8, A.material(
         "seiza_surface", (255, 255, 255), 1.0, emission=(255, 255, 255), strength=1.0,
@@ -494,7 +493,7 @@ def floor2():
         A.piece("room2f/planet/" + nm, A.mesh("planet_" + nm, lambda b, r=r, mat=mat: b.sphere((0, 0, 0), r, mat, 24, 12)),
                 pos)
     # The rocket ornament on its pedestal; its lid lifts to y 6.151, six colour buttons.
-    rx, rz = 2.3, -1.9
+    rx, rz = 1.9, 1.9
     A.deco("room2f", A.mesh("rocket_ornament", lambda b: (
         b.box((rx, F2 + 0.4, rz), (0.5, 0.8, 0.5), M["wood"]),
         b.cylinder((rx, F2 + 0.85, rz), 0.12, 0.1, M["white"], 24),
@@ -508,7 +507,7 @@ def floor2():
     btn = A.mesh("rocket_button", lambda b: b.cylinder((0, 0, 0), 0.03, 0.02, A.material("rocket_button", (255, 255, 255), 0.4),
                                                         16, axis="z"))
     for i in range(6):
-        A.piece("room2f/rocket_okimono_button%d" % (i + 1), btn, (rx - 0.15 + 0.06 * i, F2 + 0.6, rz + 0.26))
+        A.piece("room2f/rocket_okimono_button%d" % (i + 1), btn, (rx - 0.15 + 0.06 * i, F2 + 0.6, rz - 0.26))
     # low benches around the projector
     for a in (40, 140, 220, 320):
         c, s = math.cos(math.radians(a)) * 2.2, math.sin(math.radians(a)) * 2.2
@@ -526,6 +525,24 @@ def floor3():
     skirting("room3f", F3, M["trim"])
     A.deco("room3f", A.mesh("elevator_frame"), (0, F3, 0), name="elevator_frame")
     shaft(F3, "room3f")
+    A.deco("room3f", A.box_mesh("rug3f", (2.6, 0.01, 1.8), M["carpet"]), (0, F3 + 0.005, 0.6), name="rug3f")
+    # A map of the sky over a chest of drawers on the north wall, and a tall clock.
+    A.deco("room3f", A.mesh("sky_map", lambda b: (
+        b.box((0, 0, 0), (1.5, 1.0, 0.03), M["brass"]),
+        b.rect((0, 0, -0.016), 1.4, 0.9, A.material("sky_map", (255, 255, 255), 0.8, image=T.star_chart(512, 12)), "-z"),
+    )), (0, F3 + 1.85, 3.58), name="sky_map")
+    A.deco("room3f", A.mesh("chest", lambda b: (
+        b.box((0, 0.45, 0), (1.3, 0.9, 0.45), M["wood"]),
+        *[b.box((0, 0.18 + 0.28 * i, -0.23), (1.2, 0.22, 0.02), M["wood_dark"]) for i in range(3)],
+        *[b.box((x, 0.18 + 0.28 * i, -0.25), (0.12, 0.03, 0.02), M["brass"]) for i in range(3) for x in (-0.3, 0.3)],
+    )), (0, F3, 3.35), name="chest")
+    A.deco("room3f", A.mesh("tall_clock", lambda b: (
+        b.box((0, 1.0, 0), (0.45, 2.0, 0.35), M["wood_dark"]),
+        b.cylinder((0, 1.6, -0.18), 0.17, 0.02, M["cream"], 24, axis="z"),
+        b.box((0, 1.62, -0.195), (0.015, 0.12, 0.005), M["black"]),
+        b.box((0.04, 1.6, -0.195), (0.09, 0.012, 0.005), M["black"]),
+        b.cylinder((0, 0.9, -0.16), 0.07, 0.02, M["brass"], 16, axis="z"),
+    )), (-3.25, F3, 2.6), name="tall_clock")
     A.deco("room3f", A.mesh("sconce"), (-1.9, F3 + 2.0, 3.58), name="sconce")
     A.deco("room3f", A.mesh("sconce"), (1.9, F3 + 2.0, 3.58), name="sconce")
     # The desk and its drawer with three colour buttons.

@@ -215,6 +215,10 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
         far.emplace_back(glm::dot(particleBatches[i].centre - pos, forward),
                          TransparentDraw{TransparentDraw::Kind::Particles, i});
       std::stable_sort(far.begin(), far.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      // Opaque pieces near to far, so that the depth test spares the shading of what is hidden.
+      std::stable_sort(cd.opaque.begin(), cd.opaque.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return glm::dot(pieces[a].centre - pos, forward) < glm::dot(pieces[b].centre - pos, forward);
+      });
       for (auto& [d, t] : far) cd.transparent.push_back(t);
       particleEye = std::pair{pos, forward};
     }
