@@ -323,6 +323,112 @@ lock(cls="UnitShikakeIroAwase6", key="iro6", answer="colours 3 1 2 5 4 6 of the 
      solve=seq(rep("OnButton1", 3), rep("OnButton2", 1), rep("OnButton3", 2), rep("OnButton4", 5), rep("OnButton5", 4),
                rep("OnButton6", 6)))
 
+
+# --- the story's locks ------------------------------------------------------------------
+# Each lock of the walkthrough (content/DESIGN.md) as a template "Locks/<name>" that its
+# screen includes as a direct child; the pieces are the observatory's own. Screens 950
+# and up show each one alone so that the runner can open it before its story screen.
+
+STORY = []
+
+
+def story(**kw):
+    kw.setdefault("display", None)
+    kw.setdefault("ok", True)
+    kw.setdefault("wait", 0.0)
+    kw.setdefault("item", None)
+    kw.setdefault("pieces", [])
+    STORY.append(kw)
+
+
+story(name="ClosetLock", cls="ShikakeSujiSL", screen=121, event=11, next=122, answer="riddleSuji3 (537 in the script)",
+      settings={}, display="digits:3", taps=taps_row(ops(3), ["+"] * 3),
+      solve=seq(rep("OnButton1", 5), rep("OnButton2", 3), rep("OnButton3", 7)), store=("RiddleSuji3", "537"))
+story(name="ElevatorPanelLock", cls="ShikakeZukeiTsuki", screen=283, event=8, next=284,
+      answer="riddleMoon (6 0 3 2 in the script)", settings={"m_ZukeiSprite": ["Locks/moon%d" % i for i in range(7)]},
+      display="shapes:4", taps=taps_row(ops(4), ["+"] * 4),
+      solve=seq(rep("OnButton1", 6), rep("OnButton3", 3), rep("OnButton4", 2)), store=("RiddleMoon", "6032"))
+story(name="BookRowLock", camera=(-1.75, 1.3, 0.12, 5, 270), cls="UnitShikakeNarabikae5", screen=372, event=31, next=371, answer="books 1 3 0 4 2",
+      settings={"m_Kaito": [1, 3, 0, 4, 2], "m_NarabikaeObj1Pass": "room1f/hondana_ugoku/set_item_book",
+                "m_NarabikaeObj2Pass": "room1f/hondana_ugoku/shikake_book2",
+                "m_NarabikaeObj3Pass": "room1f/hondana_ugoku/shikake_book3",
+                "m_NarabikaeObj4Pass": "room1f/hondana_ugoku/shikake_book4",
+                "m_NarabikaeObj5Pass": "room1f/hondana_ugoku/shikake_book5"},
+      taps=taps_row(ops(5), ["book"] * 5),
+      # from 4 2 0 1 3 to 1 3 0 4 2
+      solve=["OnButton1", "OnButton4", "OnButton2", "OnButton5"], wait=0.7)
+story(name="DonutBoxLock", cls="UnitShikakeButtonOshi4", screen=145, event=47, next=146, answer="buttons 3 1 4 2",
+      settings={"m_Kaito": [3, 1, 4, 2], "OsuHoko": "down",
+                "m_Button1Pass": "room1f/donuts_box_futa/donuts_box_buttonGRP/donuts_box_button1",
+                "m_Button2Pass": "room1f/donuts_box_futa/donuts_box_buttonGRP/donuts_box_button2",
+                "m_Button3Pass": "room1f/donuts_box_futa/donuts_box_buttonGRP/donuts_box_button3",
+                "m_Button4Pass": "room1f/donuts_box_futa/donuts_box_buttonGRP/donuts_box_button4"},
+      guide=4, taps=taps_row(ops(4), nums(4)), solve=["OnButton3", "OnButton1", "OnButton4", "OnButton2"], wait=0.15)
+story(name="RocketTableLock", camera=(0, 0.8, -1.15, 10, 0), cls="UnitShikakeDial4", screen=132, event=28, next=133,
+      answer="dials at 90, -45, 135 and -90 degrees (positions 6 1 5 2)",
+      settings={"m_Ango": [6, 1, 5, 2], "m_Tag": "RoomController", "Type": "y",
+                "m_Dial1Pass": "room1f/rocket_table_hikidashi/rocket_table_dial1",
+                "m_Dial2Pass": "room1f/rocket_table_hikidashi/rocket_table_dial2",
+                "m_Dial3Pass": "room1f/rocket_table_hikidashi/rocket_table_dial3",
+                "m_Dial4Pass": "room1f/rocket_table_hikidashi/rocket_table_dial4"},
+      taps=taps_row(ops(4), ["turn"] * 4),
+      solve=seq(rep("OnButton1", 6), rep("OnButton2", 1), rep("OnButton3", 5), rep("OnButton4", 2)), wait=0.2)
+story(name="RocketOrnamentLock", camera=(2.3, 5.95, 0.95, 19, 0), cls="UnitShikakeIroAwase6", screen=490, event=37, next=491,
+      answer="colours 3 1 2 5 4 6 (yellow, red, orange, blue, green, purple)",
+      settings=dict([("m_Kaito", [3, 1, 2, 5, 4, 6])] +
+                    [("m_Button%dPass" % i, "room2f/rocket_okimono_button%d" % i) for i in range(1, 7)]),
+      taps=taps_row(ops(6), ["colour"] * 6),
+      solve=seq(rep("OnButton1", 3), rep("OnButton2", 1), rep("OnButton3", 2), rep("OnButton4", 5), rep("OnButton5", 4),
+                rep("OnButton6", 6)))
+story(name="ProjectorPanelLock", cls="UnitShikakeButtonOshi2UI", screen=455, event=42, next=461,
+      answer="up down down up", settings={"m_Kaito": [1, 2, 2, 1]}, guide=4, taps=taps_row(ops(2), ["up", "down"]),
+      solve=["OnButton1", "OnButton2", "OnButton2", "OnButton1"])
+story(name="DeskDrawerLock", camera=(-1.6, -2.95, -1.1, 25, 0), cls="UnitShikakeIroAwase3", screen=511, event=41, next=512,
+      answer="colours 2 3 1 (blue, yellow, red)",
+      settings=dict([("m_Kaito", [2, 3, 1])] +
+                    [("m_Button%dPass" % i, "room3f/desk3F_hikidashi/desk3F_hikidashi_ango_button%d" % i)
+                     for i in range(1, 4)]),
+      taps=taps_row(ops(3), ["colour"] * 3), solve=seq(rep("OnButton1", 2), rep("OnButton2", 3), rep("OnButton3", 1)))
+story(name="SunBoxLock", cls="UnitShikakeButtonOshi6", screen=530, event=55, next=531,
+      answer="triangles 6 2 4 1 as the last presses (the list keeps six)",
+      settings=dict([("m_Ango", [0, 0, 6, 2, 4, 1]), ("OsuHoko", "down")] +
+                    [("m_Button%dPass" % i, "room3f/taiyoBoxButton%d" % i) for i in range(1, 7)]),
+      taps=taps_row(ops(6), nums(6)), solve=["OnButton6", "OnButton2", "OnButton4", "OnButton1"], wait=0.15)
+story(name="DoubleDoorLock", camera=(2.2, -3.0, 1.31, 0, 90), cls="UnitShikakeZukei4", screen=550, event=45, next=551,
+      answer="Aquarius, Aries, Scorpio, Virgo (shapes 0 1 2 3)",
+      settings={"m_Ango": [0, 1, 2, 3], "m_ZukeiSprite": ["Locks/seiza%d" % i for i in range(4)]}, display="shapes:4",
+      taps=taps_row(ops(4), ["+"] * 4), solve=seq(rep("OnButton2", 1), rep("OnButton3", 2), rep("OnButton4", 3)))
+
+STORY_INDEX = 950
+
+
+def story_lock_template(L):
+    settings = {"type": L["cls"], "m_EventNo": L["event"], "m_OnMoveScreenAfterUnlock": True,
+                "m_MoveScreenNo": L["next"]}
+    settings.update(L["settings"])
+    fake = dict(L)
+    fake["settings"] = {}
+    fake["key"] = L["name"]
+    body = lock_screen(0, fake)["children"][0]
+    body["name"] = L["name"]
+    body["components"] = [settings]
+    # The tap areas of a story lock aim at the lock object itself.
+    for b in body["children"][0]["children"]:
+        for c in b["components"]:
+            if c["type"] == "Button":
+                c["m_Target"] = "."
+    return body
+
+
+def story_screen(i, L):
+    no = STORY_INDEX + i
+    return {"name": "Screen%d" % no, "rect": {"stretch": True},
+            "components": [{"type": "ScreenController", "m_BackScreenNo": INDEX, "m_OnMoveCamera": False}],
+            "children": [{"template": "Locks/%s" % L["name"]},
+                         text("Title", "%s (S%d)" % (L["cls"], L["screen"]), (700, 60), 30, (255, 255, 255, 255),
+                              (0, 470))]}
+
+
 # --- generation ---------------------------------------------------------------------
 
 
@@ -538,6 +644,11 @@ def camera_rows():
         s = station(i)
         rows.append({"screen": INDEX + 1 + i, "posx": s[0], "posy": round(s[1] - 0.25, 3), "posz": round(s[2] - 1.2, 3),
                      "rotatex": 0, "rotatey": 0, "rotatez": 0, "fov": 60, "fov919": 68, "fov12": 66})
+    for i, L in enumerate(STORY):
+        # A preview looks at its lock's pieces (or at the middle of the first floor).
+        x, y, z, pitch, yaw = L.get("camera", (0, 1.6, -3.2, 8, 0))
+        rows.append({"screen": STORY_INDEX + i, "posx": x, "posy": y, "posz": z, "rotatex": pitch, "rotatey": yaw,
+                     "rotatez": 0, "fov": 60, "fov919": 68, "fov12": 66})
     return rows
 
 
@@ -562,18 +673,20 @@ def write_camera_rows():
 
 def script(i, L):
     no = INDEX + 1 + i
-    lines = ["# Generated by tools/make_gallery.py: opens the %s of the gallery by taps alone." % L["cls"]]
+    ev = PUZZLE_EVENT if L["cls"] == "UnitShikakePicturePuzzle3x4" else EVENT
+    reach = ["tap /CanvasUI/Panel/GameObj/MenuButtonGroupObj/MenuObj/MenuButton", "wait 0.5",
+             "tap /CanvasUI/Panel/BoardCanvas/MenuBoard/GrpDebugButton/DebugGalleryButton", "wait 0.5",
+             "expect screen %d" % INDEX, "tap %s/Screen%d/ScreenButton%d" % (PANEL, INDEX, no)]
+    return script_for(no, L, "%s/Screen%d/Lock" % (PANEL, no), ev, reach, INDEX, "the %s of the gallery" % L["cls"])
+
+
+def script_for(no, L, lock_path, ev, reach, after, what):
+    lines = ["# Generated by tools/make_gallery.py: opens %s by taps alone." % what]
     if L.get("store"):
         key, val = L["store"]
         lines.append("store set %s string %s" % (key, val))
-    lines += ["debug on", "start", "tap /CanvasUI/Panel/TitleUIObj/TitleButtonObj/StartButton", "wait 2",
-              "tap /CanvasUI/Panel/GameObj/MenuButtonGroupObj/MenuObj/MenuButton", "wait 0.5",
-              "tap /CanvasUI/Panel/BoardCanvas/MenuBoard/GrpDebugButton/DebugGalleryButton", "wait 0.5",
-              "expect screen %d" % INDEX,
-              "tap %s/Screen%d/ScreenButton%d" % (PANEL, INDEX, no), "wait 0.6", "expect screen %d" % no,
-              "expect active /CanvasUI/Panel/GameObj/LockImageObj"]
-    lock_path = "%s/Screen%d/Lock" % (PANEL, no)
-    ev = PUZZLE_EVENT if L["cls"] == "UnitShikakePicturePuzzle3x4" else EVENT
+    lines += ["debug on", "start", "tap /CanvasUI/Panel/TitleUIObj/TitleButtonObj/StartButton", "wait 2"]
+    lines += reach + ["wait 0.6", "expect screen %d" % no, "expect active /CanvasUI/Panel/GameObj/LockImageObj"]
     if L["ok"]:
         # OK before any input: the lock sound and nothing opens.
         lines += ["tap %s/GrpButtonObj/OnOKButton" % lock_path, "expect sound lock", "expect event %d clear" % ev,
@@ -597,7 +710,8 @@ def script(i, L):
         lines += ["wait %g" % max(L["wait"], 0.1), "expect item %d GET_ITEM" % L["item"], "expect event %d clear" % ev,
                   "tap %s/GrpButtonObj/OnOKButton" % lock_path]
     elif L["ok"]:
-        lines += ["wait %g" % max(L["wait"], 0.1), "expect event %d clear" % ev, "tap %s/GrpButtonObj/OnOKButton" % lock_path]
+        lines += ["wait %g" % max(L["wait"], 0.1), "expect event %d clear" % ev,
+                  "tap %s/GrpButtonObj/OnOKButton" % lock_path]
     # The padlock turns to its open look with its sound.
     lines += ["expect sound unlock", "expect active /CanvasUI/Panel/GameObj/LockImageObj"]
     lines += ["expect event %d set" % ev, "expect inactive %s/GrpButtonObj" % lock_path,
@@ -606,8 +720,18 @@ def script(i, L):
         lines.append("expect item %d DELETE_ITEM" % L["item"])
     if L["cls"] == "UnitShikakePicturePuzzle3x4":
         lines.append("expect event %d set" % TILE_EVENT)
-    lines += ["wait 0.5", "expect screen %d" % no, "wait 1", "expect screen %d" % INDEX, ""]
+    lines += ["wait 0.5", "expect screen %d" % no, "wait 1"]
+    if os.path.exists(os.path.join(CONTENT, "Screen", "Screen%d.json" % after)):
+        lines.append("expect screen %d" % after)
+    lines.append("")
     return "\n".join(lines)
+
+
+def story_script_text(i, L):
+    no = STORY_INDEX + i
+    return script_for(no, L, "%s/Screen%d/%s" % (PANEL, no, L["name"]), L["event"],
+                      ["send PanelWall OnScreenButton int %d" % no], L["next"],
+                      "the story's %s (%s, screen %d)" % (L["name"], L["cls"], L["screen"]))
 
 
 # --- pictures -----------------------------------------------------------------------
@@ -677,7 +801,52 @@ def shape_picture(path, k, size=96):
     write_png(path, size, size, c.px)
 
 
+def moon_picture(path, k, size=96):
+    """Phase k of 7: from a thin crescent (0) through full (3) to the other crescent (6)."""
+    c = Canvas(size, size)
+    cx = cy = size / 2
+    r = 34
+    shift = [-44, -30, -14, 999, 14, 30, 44][k]
+    for y in range(size):
+        for x in range(size):
+            px, py = x + 0.5, y + 0.5
+            lit = coverage(sd_circle(px, py, cx, cy, r))
+            if shift != 999:
+                lit *= 1 - coverage(sd_circle(px, py, cx + shift, cy, r))
+            c.blend(x, y, (250, 236, 170), lit)
+    write_png(path, size, size, c.px)
+
+
+# Four constellations as star figures (points in a 96 px square, then the lines).
+SEIZA = [
+    ([(14, 30), (30, 40), (46, 30), (62, 40), (78, 30), (22, 64), (40, 72), (58, 64)],
+     [(0, 1), (1, 2), (2, 3), (3, 4), (5, 6), (6, 7)]),                       # Aquarius: two waves
+    ([(18, 60), (40, 44), (62, 40), (80, 52)], [(0, 1), (1, 2), (2, 3)]),       # Aries: a bent line
+    ([(14, 24), (28, 34), (40, 48), (50, 64), (64, 72), (78, 64), (82, 50)],
+     [(0, 1), (1, 2), (2, 3), (3, 4), (4, 5), (5, 6)]),                        # Scorpio: the hook
+    ([(20, 20), (34, 36), (48, 48), (62, 40), (76, 26), (48, 72), (30, 80)],
+     [(0, 1), (1, 2), (2, 3), (3, 4), (2, 5), (5, 6)]),                        # Virgo
+]
+
+
+def seiza_picture(path, k, size=96):
+    stars, links = SEIZA[k]
+    c = Canvas(size, size)
+    for y in range(size):
+        for x in range(size):
+            px, py = x + 0.5, y + 0.5
+            d_line = min(sd_segment(px, py, *stars[a], *stars[b], 1.2) for a, b in links)
+            d_star = min(sd_circle(px, py, sx, sy, 4.5) for sx, sy in stars)
+            c.blend(x, y, (120, 150, 220), coverage(d_line))
+            c.blend(x, y, (255, 250, 220), coverage(d_star))
+    write_png(path, size, size, c.px)
+
+
 def main():
+    for k in range(7):
+        moon_picture(os.path.join(CONTENT, "Locks", "moon%d.png" % k), k)
+    for k in range(4):
+        seiza_picture(os.path.join(CONTENT, "Locks", "seiza%d.png" % k), k)
     for n in range(1, 13):
         draw_strokes(os.path.join(CONTENT, "Gallery", "roman%d.png" % n), roman_strokes(n))
     for k in range(7):
@@ -695,6 +864,12 @@ def main():
     dump("Screen/Screen%d.json" % INDEX, index_screen(), "The lock gallery: one button per lock class.")
     for i, L in enumerate(LOCKS):
         dump("Screen/Screen%d.json" % (INDEX + 1 + i), lock_screen(i, L), "Gallery: %s." % L["cls"])
+    for i, L in enumerate(STORY):
+        dump("Locks/%s.json" % L["name"], story_lock_template(L),
+             "The story's lock on screen %d: %s (event %d, then screen %d)." % (L["screen"], L["cls"], L["event"],
+                                                                             L["next"]))
+        dump("Screen/Screen%d.json" % (STORY_INDEX + i), story_screen(i, L),
+             "Preview of the story's %s alone." % L["name"])
     write_camera_rows()
 
     scripts = os.path.join(ROOT, "tests", "scripts", "gallery")
@@ -714,6 +889,19 @@ def main():
            "", "| Screen | Class | Answer |", "|---|---|---|"]
     for i, L in enumerate(LOCKS):
         doc.append("| %d | `%s` | %s |" % (INDEX + 1 + i, L["cls"], L["answer"]))
+    story_dir = os.path.join(ROOT, "tests", "scripts", "locks")
+    os.makedirs(story_dir, exist_ok=True)
+    for i, L in enumerate(STORY):
+        with open(os.path.join(story_dir, "%s.obs" % L["name"]), "w") as f:
+            f.write(story_script_text(i, L))
+    doc += ["", "## The story's locks", "",
+            "Each lock of the walkthrough (content/DESIGN.md) is a template `Locks/<name>` that its story screen "
+            "includes as a direct child; screens %d and up show each alone (reached with "
+            "`send PanelWall OnScreenButton int N`), and `tests/scripts/locks/` opens each by taps." % STORY_INDEX,
+            "", "| Preview | Template | Story screen | Class | Event, then | Answer |", "|---|---|---|---|---|---|"]
+    for i, L in enumerate(STORY):
+        doc.append("| %d | `Locks/%s` | %d | `%s` | %d, %d | %s |" % (STORY_INDEX + i, L["name"], L["screen"], L["cls"],
+                                                                   L["event"], L["next"], L["answer"]))
     with open(os.path.join(ROOT, "docs", "gallery.md"), "w") as f:
         f.write("\n".join(doc) + "\n")
     print("%d gallery locks" % len(LOCKS))

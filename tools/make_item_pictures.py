@@ -13,6 +13,7 @@ Item pictures are content/Items/item<N>.png, N = item number 0..18.
 import argparse
 import math
 import os
+import re
 import struct
 import zlib
 
@@ -248,7 +249,16 @@ NAVY = (34, 48, 96)
 NAVY_L = (62, 84, 150)
 STAR = (255, 226, 120)
 WHITE = (250, 250, 246)
-THEME = (72, 116, 246)
+def theme_color():
+    """The theme colour as the game defines it (game/core/Const.h, ThemeColor::COLOR)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "..", "game", "core", "Const.h"), encoding="utf-8") as f:
+        text = f.read()
+    m = re.search(r"ThemeColor\s*\{.*?COLOR\{(\d+),\s*(\d+),\s*(\d+)", text, re.S)
+    return tuple(int(v) for v in m.groups())
+
+
+THEME = theme_color()
 
 S = 256  # item picture size
 

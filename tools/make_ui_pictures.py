@@ -8,11 +8,21 @@ Usage: python3 tools/make_ui_pictures.py [content_dir]
 
 import math
 import os
+import re
 import struct
 import sys
 import zlib
 
-ACCENT = (72, 116, 246)
+def theme_color():
+    """The theme colour as the game defines it (game/core/Const.h, ThemeColor::COLOR)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "..", "game", "core", "Const.h"), encoding="utf-8") as f:
+        text = f.read()
+    m = re.search(r"ThemeColor\s*\{.*?COLOR\{(\d+),\s*(\d+),\s*(\d+)", text, re.S)
+    return tuple(int(v) for v in m.groups())
+
+
+ACCENT = theme_color()
 WHITE = (255, 255, 255)
 NIGHT = (14, 20, 48)
 GOLD = (247, 201, 72)

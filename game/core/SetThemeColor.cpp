@@ -15,11 +15,13 @@ const eng::TypeInfo& SetThemeColor::StaticType() {
 
 void SetThemeColor::OnCreate() {
   auto* image = object().GetComponent<eng::Image>();
-  if (!image) {
-    eng::log::Error("SetThemeColor on {} has no Image to colour", object().Path());
+  auto* text = object().GetComponent<eng::Text>();
+  if (!image && !text) {
+    eng::log::Error("SetThemeColor on {} has no Image or Text to colour", object().Path());
     return;
   }
-  image->m_Color = Const::ThemeColor::COLOR.ToColor();
+  if (image) image->m_Color = Const::ThemeColor::COLOR.ToColor();
+  if (text) text->m_Color = Const::ThemeColor::COLOR.ToColor();
 }
 
 }  // namespace game

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 
 #include "core_fixture.h"
 #include "engine/Scene3D.h"
 #include "engine/Ui.h"
 #include "game/core/AspectCamera.h"
+#include "game/core/Const.h"
 #include "game/core/DontDestroyObject.h"
 #include "game/core/GetAspect.h"
 #include "game/core/SetCanvasScale.h"
@@ -212,12 +216,33 @@ TEST(SetCanvasScaleTest, EachClassScalesItsOwnWay) {
   }
 }
 
-TEST(SetThemeColorTest, PaintsTheImageInTheThemeColour) {
+TEST(SetThemeColorTest, PaintsTheImageAndTheTextInTheThemeColour) {
   coretest::CoreWorld w;
   eng::Object* o = w.world->CreateObject("Badge");
   auto* image = o->AddComponent<eng::Image>();
   o->AddComponent<game::SetThemeColor>();
   EXPECT_EQ(image->m_Color, (eng::Color32{72, 116, 246, 255}.ToColor()));
+  eng::Object* label = w.world->CreateObject("Label");
+  auto* text = label->AddComponent<eng::Text>();
+  label->AddComponent<game::SetThemeColor>();
+  EXPECT_EQ(text->m_Color, (eng::Color32{72, 116, 246, 255}.ToColor()));
+}
+
+// The theme colour has one definition: content that needs it carries SetThemeColor
+// instead of the numbers, so changing the constant recolours every part.
+TEST(SetThemeColorTest, ContentNeverSpellsTheThemeColourOut) {
+  namespace fs = std::filesystem;
+  const eng::Color32 theme = game::Const::ThemeColor::COLOR;
+  const std::regex colour(R"(\[\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*(,\s*\d+\s*)?\])");
+  for (const auto& e : fs::recursive_directory_iterator(OBS_CONTENT_DIR)) {
+    if (e.path().extension() != ".json") continue;
+    std::ifstream in(e.path());
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n)
+      for (std::sregex_iterator m(line.begin(), line.end(), colour), end; m != end; ++m)
+        EXPECT_FALSE(std::stoi((*m)[1]) == theme.r && std::stoi((*m)[2]) == theme.g && std::stoi((*m)[3]) == theme.b)
+            << e.path().string() << ":" << n << " writes the theme colour; use {\"type\": \"SetThemeColor\"}";
+  }
 }
 
 TEST(DontDestroyObjectTest, KeepsItsWholeRootThroughASceneChange) {
