@@ -600,6 +600,26 @@ struct ScriptRunner::Impl {
     if (cmd == "tap" || cmd == "press" || cmd == "release") return DoTap(w, cmd);
     if (cmd == "drag") return DoDrag(w);
     if (cmd == "expect") return DoExpect(line, w);
+    if (cmd == "camera") {
+      // Poses the main camera directly, for pictures of views no screen has yet.
+      std::vector<float> v;
+      for (std::size_t i = 1; i < w.size(); ++i) {
+        char* end = nullptr;
+        const float f = std::strtof(w[i].c_str(), &end);
+        if (end == w[i].c_str() || *end != '\0' || !std::isfinite(f)) break;
+        v.push_back(f);
+      }
+      if ((w.size() != 7 && w.size() != 8) || v.size() != w.size() - 1)
+        return Fail("usage: camera X Y Z RX RY RZ [FOV]");
+      if (!NeedGame()) return false;
+      eng::Object* cam = game->world().bus().FindByTag("MainCamera");
+      if (!cam) return Fail("no object tagged MainCamera");
+      cam->SetLocalPosition({v[0], v[1], v[2]});
+      cam->SetLocalEulerAngles({v[3], v[4], v[5]});
+      if (v.size() == 7)
+        if (auto* c = cam->GetComponent<eng::Camera>()) c->m_FieldOfView = v[6];
+      return true;
+    }
     if (cmd == "screenshot") {
       if (w.size() != 2) return Fail("usage: screenshot FILE");
       if (!NeedGame()) return false;
