@@ -6,6 +6,7 @@
 #include "game/gimmicks/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
+#include "game/notes/Register.h"
 #include "game/room/Register.h"
 #include "game/settings/Register.h"
 #include "game/sound/Register.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterSettingsTypes(r);
   RegisterGimmicksTypes(r);
   RegisterAdsTypes(r);
+  RegisterNotesTypes(r);
 }
 
 }  // namespace game
