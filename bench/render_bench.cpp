@@ -6,8 +6,12 @@
 //   render_bench --shot=DIR   also writes DIR/room_540x960.png and DIR/room_letterbox.png
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +23,19 @@
 #include "engine/World.h"
 #include "engine/frontend/Capture.h"
 #include "engine/frontend/Renderer.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+// Counts every allocation, so that the steady-frame benchmark can show there are none.
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -66,7 +83,7 @@ eng::PicturePtr Icon(int seed) {
 
 // The reference room: 60 pieces, 2 cameras (letterbox background + main), 3 lights,
 // a canvas of 40 pictures and 10 texts.
-void BuildRoom(eng::World& w) {
+void BuildRoom(eng::World& w, int times = 1) {
   using Shape = eng::MeshRenderer::Shape;
   // Background camera for the letterbox bars, then the room camera.
   {
@@ -105,8 +122,8 @@ void BuildRoom(eng::World& w) {
   const Shape shapes[] = {Shape::Box, Shape::Cylinder, Shape::Sphere, Shape::Cone, Shape::Box};
   const Color palette[] = {{0.8f, 0.2f, 0.2f, 1}, {0.2f, 0.6f, 0.3f, 1}, {0.2f, 0.3f, 0.8f, 1},
                            {0.9f, 0.8f, 0.2f, 1}, {0.6f, 0.3f, 0.7f, 1}, {0.3f, 0.7f, 0.8f, 1}};
-  for (int i = 0; i < 55; ++i) {
-    const int col = i % 11, row = i / 11;
+  for (int i = 0; i < 55 * times; ++i) {
+    const int col = i % 11, row = (i / 11) % 5;
     const Vec3 pos{-2.75f + 0.55f * static_cast<float>(col), 0.3f + 0.5f * static_cast<float>(row),
                    3.4f - 0.25f * static_cast<float>(row % 2)};
     Color c = palette[i % 6];
@@ -118,10 +135,15 @@ void BuildRoom(eng::World& w) {
     }
   }
 
-  // Interface: 40 pictures and 10 texts.
-  eng::Object* canvas = w.CreateObject("CanvasUI");
-  auto* cv = canvas->AddComponent<eng::Canvas>();
-  cv->m_ReferenceResolution = {1080, 1920};
+  // Interface: 40 pictures and 10 texts (each set `times` over, as panels of one canvas).
+  eng::Object* root = w.CreateObject("CanvasUI");
+  auto* rootCanvas = root->AddComponent<eng::Canvas>();
+  rootCanvas->m_ReferenceResolution = {1080, 1920};
+  for (int copy = 0; copy < times; ++copy) {
+  eng::Object* canvas = w.CreateObject("Panel", root);
+  canvas->rect().anchorMin = {0, 0};
+  canvas->rect().anchorMax = {1, 1};
+  canvas->rect().sizeDelta = {0, 0};
   auto image = [&](eng::Object* o, Color c) { o->AddComponent<eng::Image>()->m_Color = c; };
   image(UiRect(w, canvas, {0.5f, 1}, {0, -70}, {1080, 140}), {0, 0, 0, 0.45f});  // top bar
   image(UiRect(w, canvas, {0.5f, 0}, {0, 110}, {1080, 220}), {0, 0, 0, 0.55f});  // item bar
@@ -152,12 +174,13 @@ void BuildRoom(eng::World& w) {
     t->m_FontSize = i == 0 ? 64 : 34;
     t->m_Color = {1, 1, 1, 1};
   }
+  }
 }
 
 struct Fixture {
   eng::World world;
   std::unique_ptr<eng::Renderer> renderer;
-  Fixture(int w, int h) : renderer(eng::Renderer::CreateOffscreen(w, h)) { BuildRoom(world); }
+  Fixture(int w, int h, int times = 1) : renderer(eng::Renderer::CreateOffscreen(w, h)) { BuildRoom(world, times); }
 };
 
 void Counters(benchmark::State& state, const eng::Renderer& r) {
@@ -176,6 +199,68 @@ void BM_Traversal(benchmark::State& state) {
   Counters(state, *f.renderer);
 }
 BENCHMARK(BM_Traversal)->Unit(benchmark::kMicrosecond);
+
+// A steady frame as the game runs it: the world stepped, then drawn and finished.
+// After warm-up frames it must allocate nothing (allocs_per_frame); with 10 times the
+// objects (argument 10) the reading of the world should cost about 10 times as much:
+// interleaved in one run, the 1x and 10x worlds are read in turn and `ratio` is the
+// median of 10x over 1x, robust to other work on the machine.
+void BM_SteadyFrameAllocations(benchmark::State& state) {
+  Fixture f(1080, 1920);
+  if (!f.renderer) return state.SkipWithError("no offscreen GL");
+  for (int i = 0; i < 5; ++i) {
+    f.world.Step(1.f / 60.f);
+    f.renderer->Render(f.world, nullptr);
+    f.world.EndFrame();
+  }
+  f.renderer->Finish();
+  long long allocs = 0;
+  for (auto _ : state) {
+    const long long before = g_allocations.load();
+    f.world.Step(1.f / 60.f);
+    f.renderer->Render(f.world, nullptr);
+    f.world.EndFrame();
+    allocs += g_allocations.load() - before;
+    f.renderer->Finish();
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+  Counters(state, *f.renderer);
+}
+BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMillisecond);
+
+void BM_TraversalAt10x(benchmark::State& state) {
+  Fixture one(1080, 1920, 1);
+  Fixture ten(1080, 1920, 10);
+  if (!one.renderer || !ten.renderer) return state.SkipWithError("no offscreen GL");
+  one.renderer->Render(one.world, nullptr);
+  ten.renderer->Render(ten.world, nullptr);
+  std::vector<double> oneUs, tenUs, ratios;
+  long long allocs = 0;
+  for (auto _ : state) {
+    const long long before = g_allocations.load();
+    const auto t0 = std::chrono::steady_clock::now();
+    one.renderer->BuildDrawLists(one.world, nullptr);
+    const auto t1 = std::chrono::steady_clock::now();
+    ten.renderer->BuildDrawLists(ten.world, nullptr);
+    const auto t2 = std::chrono::steady_clock::now();
+    allocs += g_allocations.load() - before;
+    const double a = std::chrono::duration<double, std::micro>(t1 - t0).count();
+    const double b = std::chrono::duration<double, std::micro>(t2 - t1).count();
+    oneUs.push_back(a);
+    tenUs.push_back(b);
+    ratios.push_back(b / a);
+  }
+  auto median = [](std::vector<double> x) {
+    std::nth_element(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(x.size() / 2), x.end());
+    return x.empty() ? 0.0 : x[x.size() / 2];
+  };
+  state.counters["us_1x"] = median(oneUs);
+  state.counters["us_10x"] = median(tenUs);
+  state.counters["ratio"] = median(ratios);
+  state.counters["allocs_per_pair"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+  Counters(state, *ten.renderer);
+}
+BENCHMARK(BM_TraversalAt10x)->Unit(benchmark::kMicrosecond);
 
 void BM_Submit(benchmark::State& state) {
   Fixture f(1080, 1920);

@@ -25,24 +25,32 @@ std::vector<Object*> MessageBus::FindAllByTag(std::string_view tag) const {
   return out;
 }
 
+namespace {
+// Out of line and cold: the formatting code stays out of the hot send path.
+[[gnu::cold, gnu::noinline]] void ReportUnhandled(const Object& target, const MessageId& name, const Arg& arg) {
+  log::Error("SendMessage {} has no receiver on {} (argument: {})", name.name, target.Path(), ArgKindName(arg.kind));
+}
+}  // namespace
+
 int MessageBus::Send(Object* target, const MessageId& name, const Arg& arg, SendOption option) const {
-  if (!target || target->destroyed() || !target->activeInHierarchy()) return 0;
-  int handled = observer_ && observer_->OnSend(*target, name, arg) ? 1 : 0;
-  if (target->destroyed()) return handled;
+  // A destroyed object is never active in the hierarchy.
+  if (!target || !target->activeInHierarchy()) return 0;
+  int handled = 0;
+  if (observer_) [[unlikely]] {
+    handled = observer_->OnSend(*target, name, arg) ? 1 : 0;
+    if (target->destroyed()) return handled;
+  }
   // Index loop: a handler may add components or destroy the target.
   for (std::size_t i = 0; i < target->componentCount(); ++i) {
     Component* c = target->component(i);
-    if (!c->isAwake()) continue;
-    const MessageEntry* e = c->type().messages.Find(name, arg);
-    if (!e) continue;
+    const MessageEntry* e = c->messages().Find(name, arg);
+    if (!e || !c->isAwake()) continue;
     ++handled;
     e->invoke(*c, arg);
     if (target->destroyed()) break;
   }
-  if (handled == 0 && option == SendOption::ReceiverRequired) {
-    log::Error("SendMessage {} has no receiver on {} (argument: {})", name.name, target->Path(),
-               ArgKindName(arg.kind));
-  }
+  if (handled == 0 && option == SendOption::ReceiverRequired) [[unlikely]]
+    ReportUnhandled(*target, name, arg);
   return handled;
 }
 

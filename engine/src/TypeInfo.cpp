@@ -59,12 +59,15 @@ MessageTable::MessageTable(const MessageTable* base, std::initializer_list<Messa
   std::size_t size = 8;
   while (size < byName.size() * 2) size *= 2;
   slots_.assign(size, Slot{});
+  mask_ = size - 1;
   for (std::size_t n = 0; n < byName.size(); ++n) {
     const std::string& name = names_[n];
     Slot slot;
     slot.hash = HashName(name);
     slot.first = static_cast<std::uint32_t>(entries_.size());
     slot.count = static_cast<std::uint16_t>(byName[n].second.size());
+    slot.name = name.data();
+    slot.size = static_cast<std::uint32_t>(name.size());
     for (auto e : byName[n].second) {
       e.name = name;  // views into our own storage, which never moves after this
       entries_.push_back(e);
@@ -75,30 +78,8 @@ MessageTable::MessageTable(const MessageTable* base, std::initializer_list<Messa
   }
 }
 
-const MessageTable::Slot* MessageTable::FindSlot(const MessageId& id) const {
-  if (slots_.empty()) return nullptr;
-  const std::uint64_t h = id.hash;
-  const std::string_view name = id.name;
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    const Slot& s = slots_[i];
-    if (s.count == 0) return nullptr;
-    if (s.hash == h && entries_[s.first].name.size() == name.size() &&
-        std::memcmp(entries_[s.first].name.data(), name.data(), name.size()) == 0)
-      return &s;
-  }
-}
-
-const MessageEntry* MessageTable::Find(const MessageId& id, const Arg& arg) const {
-  const Slot* s = FindSlot(id);
-  if (!s) return nullptr;
-  for (std::uint32_t k = s->first; k < s->first + s->count; ++k) {
-    const MessageEntry& e = entries_[k];
-    if (e.kind != arg.kind) continue;
-    if (e.kind == ArgKind::Record && (!arg.r || typeid(*arg.r) != *e.record)) continue;
-    return &e;
-  }
-  return nullptr;
+bool MessageTable::RecordFits(const MessageEntry& e, const Arg& arg) {
+  return arg.r && typeid(*arg.r) == *e.record;
 }
 
 bool MessageTable::Has(std::string_view name) const { return FindSlot(MessageId(name)) != nullptr; }

@@ -57,33 +57,109 @@ std::optional<Rect> ScreenRect(const Object& obj, int screenW, int screenH) {
   return Rect{r->x * k, r->y * k, r->w * k, r->h * k};
 }
 
-std::vector<Object*> DrawOrder(World& world) {
-  std::vector<std::pair<int, Object*>> canvases;
-  std::vector<Object*> stack;
-  for (Object* r : world.Roots()) stack.push_back(r);
-  // Canvases may sit anywhere; find the outermost ones.
+namespace {
+
+// Where a child lies inside its parent, in canvas units: the rule of CanvasRect above.
+void PlaceChild(const UiNode& parent, const Object& o, UiNode& node) {
+  const Vec2 parentScale = parent.layoutScale;
+  const Rect& pr = parent.canvasRect;
+  node.scale = parent.scale * Vec2(o.localScale());
+  const RectTransform* rt = o.rectIfAny();
+  if (!rt) {
+    node.layoutScale = parentScale * Vec2(o.localScale());
+    node.canvasRect = pr;
+    return;
+  }
+  node.layoutScale = {1, 1};
+  const Vec2 pmin{pr.x, pr.y};
+  const Vec2 psize{pr.w, pr.h};
+  const Vec2 amin = pmin + psize * rt->anchorMin;
+  const Vec2 amax = pmin + psize * rt->anchorMax;
+  const Vec2 size = (amax - amin) / parentScale + rt->sizeDelta;
+  const Vec2 anchorRef = amin + (amax - amin) * rt->pivot;
+  const Vec2 scale = parentScale * Vec2(o.localScale());
+  const Vec2 pivotPos = anchorRef + Vec2(o.localPosition()) * parentScale;
+  const Vec2 scaled = size * scale;
+  node.canvasRect = Rect{pivotPos.x - scaled.x * rt->pivot.x, pivotPos.y - scaled.y * rt->pivot.y, scaled.x, scaled.y};
+}
+
+void StartCanvas(Object& o, const Canvas& c, int screenW, int screenH, UiNode& node) {
+  node.canvas = &c;
+  node.canvasScale = c.ScaleFactor(screenW, screenH);
+  node.scale = {1, 1};
+  node.layoutScale = {1, 1};
+  node.canvasRect = Rect{0, 0, static_cast<float>(screenW) / node.canvasScale,
+                         static_cast<float>(screenH) / node.canvasScale};
+  (void)o;
+}
+
+}  // namespace
+
+void Layout(World& world, int screenW, int screenH, std::vector<UiNode>& out) {
+  out.clear();
+  // Kept between frames, so that a steady frame allocates nothing.
+  struct Found {
+    int sortOrder;
+    std::size_t seen;
+    Object* root;
+  };
+  static thread_local std::vector<Found> canvases;
+  static thread_local std::vector<Object*> stack;
+  static thread_local std::vector<std::pair<Object*, std::size_t>> dfs;  // object, parent's node
+  canvases.clear();
+  stack.clear();
+  for (std::size_t i = 0; i < world.rootCount(); ++i) stack.push_back(world.root(i));
+  // Canvases may sit anywhere; find the outermost ones (in the order this walk has
+  // always met them, which decides between canvases of one sort order).
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
     if (!o->activeInHierarchy()) continue;
     if (const Canvas* c = o->GetComponent<Canvas>()) {
-      canvases.emplace_back(c->m_SortOrder, o);
+      canvases.push_back({c->m_SortOrder, canvases.size(), o});
       continue;
     }
     for (std::size_t i = 0; i < o->childCount(); ++i) stack.push_back(o->child(i));
   }
-  std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<Object*> out;
-  for (auto& [order, root] : canvases) {
-    std::vector<Object*> dfs{root};
+  // Ties keep the walk's order, without the buffer stable_sort would allocate.
+  std::sort(canvases.begin(), canvases.end(), [](const Found& a, const Found& b) {
+    return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.seen < b.seen;
+  });
+  constexpr std::size_t kNoParent = static_cast<std::size_t>(-1);
+  for (const Found& found : canvases) {
+    Object* root = found.root;
+    dfs.clear();
+    dfs.emplace_back(root, kNoParent);
     while (!dfs.empty()) {
-      Object* o = dfs.back();
+      auto [o, parent] = dfs.back();
       dfs.pop_back();
       if (!o->activeInHierarchy()) continue;
-      out.push_back(o);
-      for (std::size_t i = o->childCount(); i-- > 0;) dfs.push_back(o->child(i));
+      UiNode node;
+      node.object = o;
+      if (const Canvas* c = o->GetComponent<Canvas>()) {
+        StartCanvas(*o, *c, screenW, screenH, node);
+      } else {
+        const UiNode& p = out[parent];
+        node.canvas = p.canvas;
+        node.canvasScale = p.canvasScale;
+        PlaceChild(p, *o, node);
+      }
+      const float k = node.canvasScale;
+      node.rect = Rect{node.canvasRect.x * k, node.canvasRect.y * k, node.canvasRect.w * k, node.canvasRect.h * k};
+      out.push_back(node);
+      const std::size_t self = out.size() - 1;
+      for (std::size_t i = o->childCount(); i-- > 0;) dfs.emplace_back(o->child(i), self);
     }
   }
+}
+
+std::vector<Object*> DrawOrder(World& world) {
+  std::vector<UiNode> nodes;
+  // The size only changes rectangles, not the order.
+  Layout(world, 1, 1, nodes);
+  std::vector<Object*> out;
+  out.reserve(nodes.size());
+  for (const UiNode& n : nodes) out.push_back(n.object);
   return out;
 }
 
@@ -96,11 +172,11 @@ bool CatchesTaps(const Object& obj) {
 
 Object* HitTest(World& world, Vec2 screenPoint, int screenW, int screenH) {
   const Vec2 p{screenPoint.x, static_cast<float>(screenH) - screenPoint.y};
+  static thread_local std::vector<UiNode> nodes;  // kept: a tap allocates nothing
+  Layout(world, screenW, screenH, nodes);
   Object* top = nullptr;
-  for (Object* o : DrawOrder(world)) {
-    if (!CatchesTaps(*o)) continue;
-    auto r = ScreenRect(*o, screenW, screenH);
-    if (r && r->Contains(p)) top = o;
+  for (const UiNode& n : nodes) {
+    if (CatchesTaps(*n.object) && n.rect.Contains(p)) top = n.object;
   }
   return top;
 }

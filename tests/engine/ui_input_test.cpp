@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/Component.h"
@@ -70,6 +72,53 @@ TEST_F(UiInputTest, RectsFollowAnchorsPivotAndScale) {
   r = eng::ui::ScreenRect(*full, 1080, 1920);
   EXPECT_FLOAT_EQ(r->w, 1080);
   EXPECT_FLOAT_EQ(r->h, 1920);
+}
+
+TEST_F(UiInputTest, OnePassLayoutAgreesWithEachObjectsOwnRectangle) {
+  // Anchors, pivots, scales, a plain object without a rectangle, an inactive branch,
+  // a nested canvas of its own scale and a second canvas drawn first by sort order.
+  eng::Object* panel = Box("Panel", canvas_, {40, -30}, {300, 200});
+  panel->rect().anchorMin = {0, 0};
+  panel->rect().anchorMax = {1, 0.5f};
+  panel->SetLocalScale({0.5f, 2, 1});
+  eng::Object* corner = Box("Corner", panel, {10, 10}, {50, 40});
+  corner->rect().pivot = {0, 1};
+  eng::Object* plain = world_.CreateObject("Plain", corner);
+  plain->SetLocalScale({3, 3, 1});
+  Box("InPlain", plain, {5, 5}, {10, 10});
+  eng::Object* off = Box("Off", panel, {0, 0}, {10, 10});
+  off->SetActive(false);
+  Box("UnderOff", off, {0, 0}, {10, 10});
+  eng::Object* inner = world_.CreateObject("Inner", panel);
+  inner->AddComponent<eng::Canvas>()->m_ReferenceResolution = {1080, 1920};
+  Box("InInner", inner, {-20, 20}, {100, 60});
+  eng::Object* back = world_.CreateObject("Back");
+  back->AddComponent<eng::Canvas>()->m_SortOrder = -1;
+  Box("BackBox", back, {0, 0}, {80, 80});
+
+  std::vector<eng::ui::UiNode> nodes;
+  eng::ui::Layout(world_, 1080, 2340, nodes);
+  const auto order = eng::ui::DrawOrder(world_);
+  ASSERT_EQ(nodes.size(), order.size());
+  ASSERT_EQ(nodes.size(), 9u);  // the two inactive objects are left out
+  EXPECT_EQ(nodes.front().object, back);
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const eng::Object& o = *nodes[i].object;
+    EXPECT_EQ(nodes[i].object, order[i]) << i;
+    const auto r = eng::ui::ScreenRect(o, 1080, 2340);
+    ASSERT_TRUE(r) << o.Path();
+    EXPECT_NEAR(nodes[i].rect.x, r->x, 1e-3) << o.Path();
+    EXPECT_NEAR(nodes[i].rect.y, r->y, 1e-3) << o.Path();
+    EXPECT_NEAR(nodes[i].rect.w, r->w, 1e-3) << o.Path();
+    EXPECT_NEAR(nodes[i].rect.h, r->h, 1e-3) << o.Path();
+    EXPECT_EQ(nodes[i].canvas, eng::ui::CanvasOf(o)) << o.Path();
+    float textScale = 1;  // what a text's size follows: every scale up to its canvas
+    for (const eng::Object* p = &o; p && !p->GetComponent<eng::Canvas>(); p = p->parent()) textScale *= p->localScale().y;
+    EXPECT_FLOAT_EQ(nodes[i].scale.y, textScale) << o.Path();
+  }
+  // Refilled, not appended to, on the next frame.
+  eng::ui::Layout(world_, 1080, 2340, nodes);
+  EXPECT_EQ(nodes.size(), 9u);
 }
 
 TEST_F(UiInputTest, TopmostCatchingImageTakesTheTap) {

@@ -292,6 +292,25 @@ TEST_F(RenderWithContent, SpriteIsDrawnUprightAndTinted) {
   EXPECT_TRUE(Near(At(f, r, b), {128, 128, 128}, 2)) << Str(At(f, r, b));
 }
 
+TEST_F(RenderWithContent, SpritesOffScreenForSecondsAreEvictedAndComeBack) {
+  ASSERT_TRUE(eng::png::SaveFile(Quadrants(4), root / "Pictures" / "quad.png"));
+  AddCamera({0, 0, -5}, {0, 0, 0, 1});
+  eng::Object* canvas = AddCanvas();
+  auto* image = AddRect(canvas, 40, 40)->AddComponent<eng::Image>();
+  image->m_Sprite.path = "Pictures/quad";
+  renderer->Render(world, resources.get());
+  EXPECT_EQ(renderer->stats().textures, 1);
+  image->object().SetActive(false);
+  for (int frame = 0; frame < 60; ++frame) renderer->Render(world, resources.get());
+  EXPECT_EQ(renderer->stats().textures, 1) << "kept through a short absence";
+  for (int frame = 0; frame < 300; ++frame) renderer->Render(world, resources.get());
+  EXPECT_EQ(renderer->stats().textures, 0) << "gone after a long one";
+  image->object().SetActive(true);
+  renderer->Render(world, resources.get());
+  EXPECT_EQ(renderer->stats().textures, 1);
+  EXPECT_TRUE(Near(At(renderer->ReadPixels(), kW / 2 + 17, kH / 2 + 17), {255, 255, 255}, 2));
+}
+
 TEST_F(RenderWithContent, MissingOrBrokenSpriteDrawsThePlainColourOnce) {
   {
     std::ofstream bad(root / "Pictures" / "broken.png", std::ios::binary);

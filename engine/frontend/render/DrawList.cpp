@@ -20,10 +20,6 @@ namespace {
 Vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 Vec3 ToVec3(const Color& c) { return {c.r, c.g, c.b}; }
 
-struct CameraItem {
-  const Camera* camera;
-  Mat4 world;
-};
 
 void Viewport(const Rect& v, int fw, int fh, CameraDraw& out) {
   auto px = [](float f, int size) {
@@ -85,11 +81,6 @@ void AddParticles(const ParticleSystem& ps, std::vector<ParticleVertex>& out, st
   batches.push_back(batch);
 }
 
-float InterfaceScale(const Object& obj) {
-  float s = 1;
-  for (const Object* o = &obj; o && !o->GetComponent<Canvas>(); o = o->parent()) s *= o->localScale().y;
-  return s;
-}
 
 }  // namespace
 
@@ -99,16 +90,25 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
   pieces.clear();
   particles.clear();
   particleBatches.clear();
+  // Camera entries go back to the spares with their lists emptied, capacity kept: a
+  // steady frame allocates nothing.
+  for (CameraDraw& c : cameras) {
+    c.opaque.clear();
+    c.transparent.clear();
+    spareCameras_.push_back(std::move(c));
+  }
   cameras.clear();
   ui.clear();
   lights = LightSet{};
   textCount = 0;
 
   // --- the room: one walk, world matrices composed on the way down -------------------
-  std::vector<CameraItem> cams;
+  std::vector<CameraItem>& cams = cams_;
+  cams.clear();
   int directionalSeen = 0;
   points_.clear();
-  std::vector<std::pair<const Object*, Mat4>> stack;
+  std::vector<std::pair<const Object*, Mat4>>& stack = stack_;
+  stack.clear();
   for (std::size_t i = world.rootCount(); i-- > 0;) stack.emplace_back(world.root(i), Mat4(1));
   while (!stack.empty()) {
     auto [obj, parentMatrix] = stack.back();
@@ -118,7 +118,7 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
     for (std::size_t i = obj->childCount(); i-- > 0;) stack.emplace_back(obj->child(i), m);
     if (obj->hasRect()) continue;  // interface objects draw in the overlay pass
 
-    if (const auto* cam = obj->GetComponent<Camera>(); cam && cam->m_Enabled) cams.push_back({cam, m});
+    if (const auto* cam = obj->GetComponent<Camera>(); cam && cam->m_Enabled) cams.push_back({cam, m, cams.size()});
     if (const auto* mr = obj->GetComponent<MeshRenderer>(); mr && mr->m_Enabled) {
       PieceDraw p;
       const Mesh* mesh = mr->mesh().get();
@@ -178,15 +178,26 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
   }
 
   // --- cameras, in ascending depth (ties keep hierarchy order) -------------------------
-  std::stable_sort(cams.begin(), cams.end(),
-                   [](const CameraItem& a, const CameraItem& b) { return a.camera->m_Depth < b.camera->m_Depth; });
+  // std::sort with the walk's order as the tie-break: as stable as stable_sort, without
+  // the temporary buffer it allocates every frame.
+  std::sort(cams.begin(), cams.end(), [](const CameraItem& a, const CameraItem& b) {
+    return a.camera->m_Depth != b.camera->m_Depth ? a.camera->m_Depth < b.camera->m_Depth : a.seen < b.seen;
+  });
   // Where the last camera that draws pieces stands, for ordering particles inside batches.
   std::optional<std::pair<Vec3, Vec3>> particleEye;
   for (const CameraItem& item : cams) {
     const Camera& cam = *item.camera;
-    CameraDraw cd;
+    CameraDraw cd;  // fresh, but with the lists (and their capacity) of a spare
+    if (!spareCameras_.empty()) {
+      cd.opaque = std::move(spareCameras_.back().opaque);
+      cd.transparent = std::move(spareCameras_.back().transparent);
+      spareCameras_.pop_back();
+    }
     Viewport(cam.m_Viewport, fw, fh, cd);
-    if (cd.w <= 0 || cd.h <= 0) continue;
+    if (cd.w <= 0 || cd.h <= 0) {
+      spareCameras_.push_back(std::move(cd));
+      continue;
+    }
     cd.clear = cam.m_ClearFlags;
     cd.background = cam.m_BackgroundColor;
     if (cam.m_CullingMask != 0) {
@@ -204,7 +215,8 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
       const float farClip = std::max(cam.m_FarClip, nearClip * 1.001f);
       cd.viewProjection = glm::perspectiveLH_NO(fov, aspect, nearClip, farClip) * view;
       cd.eye = pos;
-      std::vector<std::pair<float, TransparentDraw>> far;
+      std::vector<std::pair<float, TransparentDraw>>& far = far_;
+      far.clear();
       for (std::uint32_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].transparent)
           far.emplace_back(glm::dot(pieces[i].centre - pos, forward), TransparentDraw{TransparentDraw::Kind::Piece, i});
@@ -214,7 +226,12 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
       for (std::uint32_t i = 0; i < particleBatches.size(); ++i)
         far.emplace_back(glm::dot(particleBatches[i].centre - pos, forward),
                          TransparentDraw{TransparentDraw::Kind::Particles, i});
-      std::stable_sort(far.begin(), far.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      // Ties keep the order they were added in (pieces, then batches, each by index).
+      std::sort(far.begin(), far.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first > b.first;
+        if (a.second.kind != b.second.kind) return a.second.kind < b.second.kind;
+        return a.second.index < b.second.index;
+      });
       for (auto& [d, t] : far) cd.transparent.push_back(t);
       particleEye = std::pair{pos, forward};
     }
@@ -244,17 +261,24 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
     const Vec3 forward = particleEye->second;
     for (const ParticleBatch& b : particleBatches) {
       const auto begin = particles.begin() + static_cast<std::ptrdiff_t>(b.first);
-      std::stable_sort(begin, begin + static_cast<std::ptrdiff_t>(b.count),
-                       [eye, forward](const ParticleVertex& a, const ParticleVertex& c) {
-                         return glm::dot(a.position - eye, forward) > glm::dot(c.position - eye, forward);
-                       });
+      // Equal depths are told apart by position, so the order never depends on the sort.
+      std::sort(begin, begin + static_cast<std::ptrdiff_t>(b.count),
+                [eye, forward](const ParticleVertex& a, const ParticleVertex& c) {
+                  const float da = glm::dot(a.position - eye, forward), dc = glm::dot(c.position - eye, forward);
+                  if (da != dc) return da > dc;
+                  if (a.position.x != c.position.x) return a.position.x < c.position.x;
+                  if (a.position.y != c.position.y) return a.position.y < c.position.y;
+                  return a.position.z < c.position.z;
+                });
     }
   }
 
   // --- the interface --------------------------------------------------------------------
   TextRenderer* text = nullptr;
   bool askedText = false;
-  for (Object* obj : ui::DrawOrder(world)) {
+  ui::Layout(world, fw, fh, uiNodes_);
+  for (const ui::UiNode& node : uiNodes_) {
+    Object* obj = node.object;
     const auto* image = obj->GetComponent<Image>();
     const auto* raw = obj->GetComponent<RawImage>();
     const auto* label = obj->GetComponent<Text>();
@@ -262,8 +286,8 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
     const bool drawRaw = raw && raw->m_Enabled && raw->m_Color.a > 0;
     const bool drawText = label && label->m_Enabled && !label->m_Text.empty() && label->m_Color.a > 0;
     if (!drawImage && !drawRaw && !drawText) continue;
-    const auto rect = ui::ScreenRect(*obj, fw, fh);
-    if (!rect || rect->w <= 0 || rect->h <= 0) continue;
+    const Rect* rect = &node.rect;
+    if (!node.canvas || rect->w <= 0 || rect->h <= 0) continue;
     if (drawImage) {
       UiDraw d;
       d.rect = *rect;
@@ -291,10 +315,9 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
         text = textEngine ? textEngine() : nullptr;
       }
       if (!text) continue;
-      const Canvas* canvas = ui::CanvasOf(*obj);
-      const float k = canvas ? canvas->ScaleFactor(fw, fh) : 1.f;
+      const float k = node.canvasScale;
       // Quarter-pixel steps keep an animated scale from filling the text cache.
-      const float sizePx = std::round(label->m_FontSize * k * InterfaceScale(*obj) * 4.f) / 4.f;
+      const float sizePx = std::round(label->m_FontSize * k * node.scale.y * 4.f) / 4.f;
       if (!(sizePx >= 1.f)) continue;
       TextStyle style;
       style.sizePx = std::min(sizePx, 512.f);

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Picture.h"
 #include "engine/Scene3D.h"
+#include "engine/UiInput.h"
 
 namespace eng {
 
@@ -141,6 +142,17 @@ struct FrameDrawList {
   };
   std::vector<PointLight> points_;
   bool warnedLights_ = false;
+  // Scratch kept between frames, so that a steady frame allocates nothing.
+  struct CameraItem {
+    const Camera* camera;
+    Mat4 world;
+    std::size_t seen;  // order of the walk, the tie-break between equal depths
+  };
+  std::vector<CameraItem> cams_;
+  std::vector<std::pair<const Object*, Mat4>> stack_;
+  std::vector<std::pair<float, TransparentDraw>> far_;
+  std::vector<CameraDraw> spareCameras_;
+  std::vector<ui::UiNode> uiNodes_;
 };
 
 }  // namespace eng

@@ -532,6 +532,7 @@ struct Renderer::Impl {
     glBindVertexArray(0);
     DrawInterface();
     textures.EndFrame();
+    stats.textures = static_cast<int>(textures.size());
 
     GLenum err = glGetError();
     if (err != GL_NO_ERROR) {

@@ -11,6 +11,9 @@ namespace {
 // Run-time textures (texts, pictures) not drawn for this many frames are dropped; a text
 // that changes every frame (a countdown) then holds only a few at a time.
 constexpr std::uint64_t kKeepFrames = 30;
+// Sprites come back from disk when needed again: kept through a few seconds off screen,
+// so moving to a neighbouring screen and back does not read them again.
+constexpr std::uint64_t kKeepSpriteFrames = 300;
 }  // namespace
 
 TextureCache::~TextureCache() { Clear(); }
@@ -53,12 +56,17 @@ void TextureCache::Delete(GlTexture& tex) {
 const GlTexture* TextureCache::Sprite(const std::string& path, Resources* resources) {
   if (resources != spritesFrom_) {
     // Another content folder: the same path may name another picture.
-    for (auto& [p, t] : sprites_) Delete(t);
+    for (auto& [p, e] : sprites_) Delete(e.tex);
     sprites_.clear();
     spritesFrom_ = resources;
   }
-  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second.id ? &it->second : nullptr;
-  GlTexture& tex = sprites_[path];
+  if (auto it = sprites_.find(path); it != sprites_.end()) {
+    it->second.lastFrame = frame_;
+    return it->second.tex.id ? &it->second.tex : nullptr;
+  }
+  SpriteEntry& entry = sprites_[path];
+  entry.lastFrame = frame_;
+  GlTexture& tex = entry.tex;
   if (!resources) return nullptr;
   const auto file = resources->FileOf(ResourceKind::Picture, path);
   if (file.empty()) {
@@ -129,6 +137,15 @@ void TextureCache::EndFrame() {
       ++it;
     }
   }
+  for (auto it = sprites_.begin(); it != sprites_.end();) {
+    // Unreadable ones hold no texture and stay, so that they are warned about once.
+    if (it->second.tex.id && frame_ - it->second.lastFrame >= kKeepSpriteFrames) {
+      Delete(it->second.tex);
+      it = sprites_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastFrame >= kKeepFrames) {
       Delete(it->second.tex);
@@ -141,7 +158,7 @@ void TextureCache::EndFrame() {
 }
 
 void TextureCache::Clear() {
-  for (auto& [p, t] : sprites_) Delete(t);
+  for (auto& [p, e] : sprites_) Delete(e.tex);
   for (auto& [p, e] : pictures_) Delete(e.tex);
   for (auto& [p, e] : texts_) Delete(e.tex);
   sprites_.clear();

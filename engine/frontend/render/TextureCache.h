@@ -21,9 +21,11 @@ struct GlTexture {
   int width = 0, height = 0;
 };
 
-/// Interface textures by where they come from: sprites by resource path (read once, kept
-/// until Clear), run-time pictures by identity (uploaded again when their version changes)
-/// and text bitmaps by identity. Run-time ones unused for a while are dropped at EndFrame.
+/// Interface textures by where they come from: sprites by resource path, run-time pictures
+/// by identity (uploaded again when their version changes) and text bitmaps by identity.
+/// Textures not drawn for a while are dropped at EndFrame (sprites after longer, since
+/// they are read from disk again); a sprite that cannot be read stays remembered, so
+/// it is warned about once.
 /// Every texture holds premultiplied RGBA. Needs its GL context current in every call.
 class TextureCache {
  public:
@@ -52,6 +54,10 @@ class TextureCache {
     GlTexture tex;
     std::uint64_t lastFrame = 0;
   };
+  struct SpriteEntry {
+    GlTexture tex;  // id 0 = could not be read
+    std::uint64_t lastFrame = 0;
+  };
   struct TextEntry {
     std::shared_ptr<const TextBitmap> keep;
     GlTexture tex;
@@ -62,7 +68,7 @@ class TextureCache {
 
   std::uint64_t frame_ = 1;
   const Resources* spritesFrom_ = nullptr;
-  std::unordered_map<std::string, GlTexture> sprites_;  // id 0 = could not be read
+  std::unordered_map<std::string, SpriteEntry> sprites_;
   std::unordered_map<const eng::Picture*, PictureEntry> pictures_;
   std::unordered_map<const TextBitmap*, TextEntry> texts_;
   GLuint white_ = 0;

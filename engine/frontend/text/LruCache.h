@@ -10,14 +10,17 @@ namespace eng::text {
 
 /// Map bounded by the summed cost of its entries; inserting past the bound drops the least
 /// recently found or inserted entries first. An entry costing more than the bound is not kept.
-template <typename Key, typename Value, typename Hash = std::hash<Key>>
+template <typename Key, typename Value, typename Hash = std::hash<Key>, typename Equal = std::equal_to<Key>>
 class LruCache {
  public:
   explicit LruCache(std::size_t capacity) : capacity_(capacity) {}
 
   /// The value for key, marked as most recently used; nullptr when absent. The pointer is
   /// valid until the next Insert.
-  const Value* Find(const Key& key) {
+  /// With a transparent Hash and Equal, `key` may be any type they compare with Key
+  /// (a view of it), so that a look-up copies nothing.
+  template <typename K>
+  const Value* Find(const K& key) {
     auto it = index_.find(key);
     if (it == index_.end()) {
       return nullptr;
@@ -59,7 +62,7 @@ class LruCache {
   std::size_t capacity_;
   std::size_t used_ = 0;
   std::list<Entry> order_;
-  std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
+  std::unordered_map<Key, typename std::list<Entry>::iterator, Hash, Equal> index_;
 };
 
 }  // namespace eng::text

@@ -24,15 +24,31 @@ struct RenderKey {
   std::string text;
   text::Language language;
   TextStyle style;
-  friend bool operator==(const RenderKey&, const RenderKey&) = default;
+};
+// The same key without a copy of the text: a look-up of a text drawn every frame
+// allocates nothing.
+struct RenderKeyView {
+  std::string_view text;
+  text::Language language;
+  TextStyle style;
+};
+
+struct RenderKeyEqual {
+  using is_transparent = void;
+  template <typename A, typename B>
+  bool operator()(const A& a, const B& b) const {
+    return std::string_view(a.text) == std::string_view(b.text) && a.language == b.language && a.style == b.style;
+  }
 };
 
 struct RenderKeyHash {
-  std::size_t operator()(const RenderKey& k) const {
-    std::size_t h = std::hash<std::string>{}(k.text);
+  using is_transparent = void;
+  std::size_t operator()(const RenderKey& k) const { return Hash(k.text, k.language, k.style); }
+  std::size_t operator()(const RenderKeyView& k) const { return Hash(k.text, k.language, k.style); }
+  static std::size_t Hash(std::string_view text, text::Language language, const TextStyle& s) {
+    std::size_t h = std::hash<std::string_view>{}(text);
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    const TextStyle& s = k.style;
-    mix(static_cast<std::size_t>(k.language));
+    mix(static_cast<std::size_t>(language));
     mix(std::hash<float>{}(s.sizePx));
     mix(std::hash<float>{}(s.color.r));
     mix(std::hash<float>{}(s.color.g));
@@ -206,7 +222,7 @@ struct TextRenderer::Impl {
 
   std::unique_ptr<text::FontChain> fonts;
   text::GlyphRasterizer glyphs;
-  text::LruCache<RenderKey, std::shared_ptr<const TextBitmap>, RenderKeyHash> cache;
+  text::LruCache<RenderKey, std::shared_ptr<const TextBitmap>, RenderKeyHash, RenderKeyEqual> cache;
 };
 
 TextRenderer::TextRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -236,10 +252,11 @@ std::string_view TextRenderer::Language() const {
 
 std::shared_ptr<const TextBitmap> TextRenderer::Render(std::string_view utf8, const TextStyle& style) {
   const TextStyle clean = Sanitise(style);
-  RenderKey key{std::string(utf8), impl_->fonts->CurrentLanguage(), clean};
-  if (const auto* hit = impl_->cache.Find(key)) {
+  const RenderKeyView view{utf8, impl_->fonts->CurrentLanguage(), clean};
+  if (const auto* hit = impl_->cache.Find(view)) {
     return *hit;
   }
+  RenderKey key{std::string(utf8), view.language, clean};
   const Impl::Placement placement = impl_->Place(utf8, clean);
   for (const text::LaidLine& line : placement.lines) {
     const auto missing = std::find_if(line.glyphs.begin(), line.glyphs.end(),

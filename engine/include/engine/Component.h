@@ -91,7 +91,13 @@ class Component {
   bool hasStarted() const { return started_; }
 
   // Engine bookkeeping.
-  void BindObject(Object* o) { object_ = o; }
+  void BindObject(Object* o) {
+    object_ = o;
+    messages_ = &type().messages;
+  }
+  /// The message table of its class, looked up once when it was attached (sends are
+  /// the hottest path in the game: no virtual call per send).
+  const MessageTable& messages() const { return *messages_; }
 
  private:
   friend class World;
@@ -100,6 +106,7 @@ class Component {
   bool awake_ = false;
   bool enabled_ = false;
   Object* object_ = nullptr;
+  const MessageTable* messages_ = nullptr;
   bool ticking_ = false;
 };
 

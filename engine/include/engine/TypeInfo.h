@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -44,8 +45,19 @@ class MessageTable {
   MessageTable() = default;
   MessageTable(const MessageTable* base, std::initializer_list<MessageEntry> entries);
 
-  /// The handler of `name` that fits `arg`, or nullptr. One hash look-up, no allocation.
-  const MessageEntry* Find(const MessageId& id, const Arg& arg) const;
+  /// The handler of `name` that fits `arg`, or nullptr. One hash look-up, no allocation;
+  /// inline, since every send makes one per component of the target.
+  const MessageEntry* Find(const MessageId& id, const Arg& arg) const {
+    const Slot* s = FindSlot(id);
+    if (!s) return nullptr;
+    const MessageEntry* e = &entries_[s->first];
+    for (const MessageEntry* end = e + s->count; e != end; ++e) {
+      if (e->kind != arg.kind) continue;
+      if (e->kind == ArgKind::Record && !RecordFits(*e, arg)) [[unlikely]] continue;
+      return e;
+    }
+    return nullptr;
+  }
   /// True when some handler of that name exists, whatever its argument.
   bool Has(std::string_view name) const;
 
@@ -56,10 +68,48 @@ class MessageTable {
   // (at most one per argument kind, plus record types).
   struct Slot {
     std::uint64_t hash = 0;
+    const char* name = nullptr;  // the name's text, kept here so a probe touches one line
+    std::uint32_t size = 0;      // the name's length
     std::uint32_t first = 0;
     std::uint16_t count = 0;  // 0 = empty slot
   };
-  const Slot* FindSlot(const MessageId& id) const;
+  // Equal texts of equal length `n`, compared eight bytes at a time: names are short,
+  // and a library call costs more than the comparison itself.
+  static bool SameText(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+      // Whole words, the last one overlapping the one before when n is no multiple of 8.
+      for (std::size_t at = 0;; at += 8) {
+        if (at + 8 > n) at = n - 8;
+        std::uint64_t x, y;
+        std::memcpy(&x, a + at, 8);
+        std::memcpy(&y, b + at, 8);
+        if (x != y) return false;
+        if (at + 8 == n) return true;
+      }
+    }
+    for (; n > 0; --n)
+      if (*a++ != *b++) return false;
+    return true;
+  }
+  const Slot* FindSlot(const MessageId& id) const {
+    if (id.name.data() == lastName_ && id.hash == lastHash_) return lastSlot_;
+    if (mask_ == 0) return nullptr;
+    for (std::size_t i = id.hash & mask_;; i = (i + 1) & mask_) {
+      const Slot& s = slots_[i];
+      if (s.count == 0) return nullptr;
+      if (s.hash == id.hash && s.size == id.name.size() && SameText(s.name, id.name.data(), s.size)) {
+        lastName_ = id.name.data();
+        lastHash_ = id.hash;
+        lastSlot_ = &s;
+        return &s;
+      }
+    }
+  }
+  static bool RecordFits(const MessageEntry& e, const Arg& arg);
+  mutable const char* lastName_ = nullptr;
+  mutable std::uint64_t lastHash_ = 0;
+  mutable const Slot* lastSlot_ = nullptr;
+  std::size_t mask_ = 0;  // slots_.size() - 1; 0 while there are no slots
   std::vector<std::string> names_;
   std::vector<MessageEntry> entries_;
   std::vector<Slot> slots_;

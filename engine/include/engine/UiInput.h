@@ -22,6 +22,29 @@ const Canvas* CanvasOf(const Object& obj);
 /// Every interface object of the world in drawing order (canvases by sort order,
 /// then depth first in child order), active ones only.
 std::vector<Object*> DrawOrder(World& world);
+
+/// One interface object in drawing order, with where it lies on the screen.
+struct UiNode {
+  Object* object = nullptr;
+  /// The nearest canvas at or above it, and that canvas's scale factor for the screen.
+  const Canvas* canvas = nullptr;
+  float canvasScale = 1;
+  /// Screen pixels, lower-left origin (what ScreenRect gives).
+  Rect rect;
+  /// Product of the local scales from below the canvas down to the object (x, y): what
+  /// a text's size follows.
+  Vec2 scale{1, 1};
+  /// The rectangle in canvas units, from the canvas's lower-left corner.
+  Rect canvasRect;
+  /// The scale this object hands to its children's layout, as ScreenRect applies it:
+  /// a rectangle's own scale is already in its rectangle, so it hands on 1; an object
+  /// without one hands on its parent's times its own.
+  Vec2 layoutScale{1, 1};
+};
+/// DrawOrder with every rectangle, in one pass down the tree: each rectangle is built
+/// from its parent's, so the work is linear in the objects. `out` is refilled and keeps
+/// its capacity, so a steady frame allocates nothing here.
+void Layout(World& world, int screenW, int screenH, std::vector<UiNode>& out);
 /// Topmost active object under the point whose graphic catches taps, or nullptr.
 Object* HitTest(World& world, Vec2 screenPoint, int screenW, int screenH);
 /// The object that takes a tap landing on `hit`: itself or its nearest ancestor

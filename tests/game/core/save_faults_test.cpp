@@ -37,12 +37,12 @@ std::string Continue() {
   return std::string("start\n") + "tap " + kTitle + "LoadButton\nwait 1.5\nexpect screen 100\nexpect slot 0 8\n";
 }
 
-// From screen 100 with the spanner: use it on the shelf's bolts, take what was behind.
+// From screen 100 with the spanner: use it on the planet plate's bolt, take what was behind.
 std::string UseTheSpannerAndTakeTheNext() {
   return std::string("tap /CanvasUI/Panel/GameObj/GameButtonGroupObj/MoveButtonObj/RightButton\nwait 1\n") +
          "tap /CanvasUI/Panel/GameObj/ItemObj/ItemBar/ScrollView/Content/ItemCell8\n" + "tap " + kScreens +
          "Screen101/ScreenButton111\nwait 1\nexpect screen 112\n" + "tap " + kScreens +
-         "Screen112/Bolts\nexpect event 53 set\nwait 1.5\nexpect screen 113\n" + "tap " + kScreens +
+         "Screen112/Bolts\nexpect event 34 set\nwait 1.5\nexpect screen 113\n" + "tap " + kScreens +
          "Screen113/GetItem10\nframes 2\nexpect slot 0 10\n";
 }
 
@@ -179,7 +179,7 @@ TEST_F(SaveFaultsTest, FaultDuringPlayKeepsTheLastSaveAndSavesLater) {
     auto store = eng::SaveStore::Open(dir_);
     EXPECT_FALSE(store->troubled());
     EXPECT_EQ(store->GetInt("Item1"), 10) << "the progress made during the fault reached the disk";
-    EXPECT_EQ(store->GetString("EventInfo").substr(53, 1), "1");
+    EXPECT_EQ(store->GetString("EventInfo").substr(34, 1), "1");
   }
 }
 

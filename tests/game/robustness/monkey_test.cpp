@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -58,7 +60,7 @@ std::vector<int> ScreenNumbers(const fs::path& content) {
 class MonkeyTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(MonkeyTest, HostileSettingsNeverCrashThePlay) {
-  const fs::path dir = fs::temp_directory_path() / ("obs_monkey_" + std::to_string(GetParam()));
+  const fs::path dir = fs::temp_directory_path() / ("obs_monkey_" + std::to_string(GetParam()) + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::copy(OBS_CONTENT_DIR, dir / "content", fs::copy_options::recursive);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/Audio.h"
@@ -31,7 +33,7 @@ std::size_t CountObjects(eng::World& w) {
 }
 
 TEST(SoakTest, RoundsOfPlayLeaveTheSceneTheSameSize) {
-  const fs::path save = fs::temp_directory_path() / "obs_soak";
+  const fs::path save = fs::temp_directory_path() / ("obs_soak_" + std::to_string(::getpid()));
   fs::remove_all(save);
   eng::TestPlatform platform;
   platform.SetScreenSize(1080, 1920);

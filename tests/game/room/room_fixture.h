@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/EffectPool.h"
@@ -216,7 +218,7 @@ class RoomFixture : public ::testing::Test {
     Now() = 0;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
-           ("obs_room_" + std::string(info->test_suite_name()) + "_" + info->name());
+           ("obs_room_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     for (int i = 0; i <= 6; ++i)
       Write("Original/elevator_door_moon" + std::to_string(i) + ".json",

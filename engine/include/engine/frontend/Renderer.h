@@ -22,6 +22,8 @@ struct RenderStats {
   int uiElements = 0;
   int texts = 0;
   int drawCalls = 0;
+  /// Interface textures held once the frame is done (sprites, pictures, texts).
+  int textures = 0;
   /// Model meshes sent to the GPU during the frame (each mesh once, however many pieces).
   int meshUploads = 0;
 };
