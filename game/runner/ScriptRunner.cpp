@@ -14,6 +14,7 @@
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
+#include "engine/ScreenReader.h"
 #include "engine/Scene3D.h"
 #include "engine/MessageBus.h"
 #include "engine/Ui.h"
@@ -98,7 +99,18 @@ bool SameValue(const std::string& found, const std::string& expected) {
 }  // namespace
 
 struct ScriptRunner::Impl {
+  // The game's screenshot notes read a frame drawn offscreen on demand.
+  struct Reader final : eng::ScreenReader {
+    Impl* impl = nullptr;
+    std::optional<eng::Picture> Read(int x, int y, int w, int h) override {
+      if (!impl->opt.readScreen || !impl->game) return std::nullopt;
+      return impl->opt.readScreen(impl->game->world(), impl->game->resources(), impl->opt.screenWidth,
+                                  impl->opt.screenHeight, x, y, w, h);
+    }
+  };
+
   RunnerOptions opt;
+  Reader reader;
   eng::TestPlatform platform;
   std::unique_ptr<eng::RecordingAudio> audio;
   std::unique_ptr<eng::SimulatedAds> ads;
@@ -114,6 +126,7 @@ struct ScriptRunner::Impl {
   std::string lineText;
 
   explicit Impl(RunnerOptions o) : opt(std::move(o)), network(opt.ads.reachable) {
+    reader.impl = this;
     logListener = eng::log::AddListener([this](eng::log::Level, std::string_view text) { logLines.emplace_back(text); });
   }
   ~Impl() {
@@ -149,6 +162,7 @@ struct ScriptRunner::Impl {
     if (opt.seed) SeedRandom(*opt.seed);
     audio = std::make_unique<eng::RecordingAudio>(opt.contentDir);
     game = std::make_unique<Game>(opt.contentDir, opt.saveDir, platform, *audio);
+    game->world().screenReader = &reader;
     opt.ads.reachable = network;
     ads = std::make_unique<eng::SimulatedAds>(opt.ads, opt.saveDir);
     game->UseAds(ads.get());
