@@ -2,9 +2,9 @@
 
 // A world built in code around the room controller: the room root with a piece at
 // every path the controller looks for, moon ornament and effect templates in a temp
-// content folder, the main camera, and probes standing in for the controllers the
-// room talks to. Every probe writes what it hears, with the simulated time, into one
-// list.
+// content folder, the main camera, and stand-ins of the shared send recorder for the
+// controllers the room talks to; what they hear goes, with the simulated time, into
+// one list.
 
 #include <array>
 #include <cstdlib>
