@@ -587,6 +587,20 @@ struct ScriptRunner::Impl {
       return cmd == "watch" ? WatchAd() : CloseAd();
     }
     if (cmd == "store") return DoStore(line, w);
+    if (cmd == "datafile") {
+      // Set-up of damaged-file runs: a file of the data folder (a plain name) with the
+      // rest of the line as its content; "-" for an empty file.
+      if (w.size() < 3) return Fail("usage: datafile NAME TEXT|-");
+      const std::string& name = w[1];
+      if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == "." || name == "..")
+        return Fail("datafile takes a plain file name");
+      const auto at = line.find(w[2], line.find(name) + name.size());
+      const std::string text = w[2] == "-" && w.size() == 3 ? std::string() : line.substr(at);
+      std::filesystem::create_directories(opt.saveDir);
+      std::ofstream out(opt.saveDir / name, std::ios::binary | std::ios::trunc);
+      out << text;
+      return out ? true : Fail("cannot write " + (opt.saveDir / name).string());
+    }
     if (cmd == "start") return w.size() == 1 ? Start() : Fail("usage: start");
     if (cmd == "restart") {
       if (w.size() != 1) return Fail("usage: restart");

@@ -1,0 +1,80 @@
+#include "game/notes/ScreenShotButton.h"
+
+#include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "game/ads/AdController.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/ButtonFeel.h"
+#include "game/core/GameHelpers.h"
+#include "game/core/Localize.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+const eng::TypeInfo& ScreenShotButton::StaticType() {
+  static const eng::TypeInfo t =
+      eng::MakeType<ScreenShotButton>("ScreenShotButton", {ENG_MSG(ScreenShotButton, OnScreenShotButton)});
+  return t;
+}
+
+void ScreenShotButton::OnScreenShotButton() {
+  if (AC::onMoveLock || m_OnButton) return;
+  SendTag("AudioMixerController", "PlaySystemButtonTapSound", {}, eng::SendOption::ReceiverOptional);
+  m_OnButton = true;
+  PunchThen(*this, &object(), 0.5f, [this] {
+    SendTag("ScreenShotController", "OnScreenShotButton");
+    m_OnButton = false;
+  });
+}
+
+const eng::TypeInfo& GameScreenShotCanvas::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<GameScreenShotCanvas>("GameScreenShotCanvas");
+  return t;
+}
+
+void GameScreenShotCanvas::OnEnable() {
+  eng::Object* button = object().FindChild("ScreenShotButton");
+  if (AC::onAspect34 || AC::onAspect4159)
+    helpers::SetLocalPos(button, {310, 418, 0});
+  else if (AC::onAspect919)
+    helpers::SetLocalPos(button, {260, 468, 0});
+  else
+    helpers::SetLocalPos(button, {260, 418, 0});
+}
+
+const eng::TypeInfo& WatchAdsScreenShotBoard::StaticType() {
+  using W = WatchAdsScreenShotBoard;
+  static const eng::TypeInfo t = eng::MakeType<W>(
+      "WatchAdsScreenShotBoard",
+      {ENG_MSG(W, SetTermScreenShot), ENG_MSG(W, SetTermThumbnailUnlock), ENG_MSG(W, OnCheckButton),
+       ENG_MSG(W, OnCloseButton)},
+      {ENG_FIELD(W, m_CheckButtonObj), ENG_FIELD(W, m_CloseButtonObj)});
+  return t;
+}
+
+void WatchAdsScreenShotBoard::SetTerm(const char* term) {
+  eng::Object* text = object().FindChild("Text");
+  if (auto* l = text ? text->GetComponent<Localize>() : nullptr) l->SetTerm(term);
+}
+
+void WatchAdsScreenShotBoard::SetTermScreenShot() { SetTerm("WatchAdsScreenShot"); }
+void WatchAdsScreenShotBoard::SetTermThumbnailUnlock() { SetTerm("WatchAdsSSThumbnailUnlock"); }
+
+void WatchAdsScreenShotBoard::OnCheckButton() {
+  if (!TakeTap()) return;
+  PunchThen(*this, m_CheckButtonObj.get(), 0.5f, [this] {
+    if (AdController::m_OnInitAds) {
+      SendTag("AdController", "ShowMovieAdsForScreenShot");
+      world().Destroy(&object());
+    } else {
+      // The network is not up yet: the player may try again in a moment.
+      m_OnButton = false;
+    }
+  });
+}
+
+void WatchAdsScreenShotBoard::OnCloseButton() { CloseStep(m_CloseButtonObj.get()); }
+
+}  // namespace game
