@@ -30,18 +30,20 @@ void ScreenShotButton::OnScreenShotButton() {
 }
 
 const eng::TypeInfo& GameScreenShotCanvas::StaticType() {
-  static const eng::TypeInfo t = eng::MakeType<GameScreenShotCanvas>("GameScreenShotCanvas");
+  using G = GameScreenShotCanvas;
+  static const eng::TypeInfo t = eng::MakeType<G>(
+      "GameScreenShotCanvas", {}, {ENG_FIELD(G, m_ButtonPos), ENG_FIELD(G, m_ButtonPos34), ENG_FIELD(G, m_ButtonPos919)});
   return t;
 }
 
 void GameScreenShotCanvas::OnEnable() {
   eng::Object* button = object().FindChild("ScreenShotButton");
   if (AC::onAspect34 || AC::onAspect4159)
-    helpers::SetLocalPos(button, {310, 418, 0});
+    helpers::SetLocalPos(button, m_ButtonPos34);
   else if (AC::onAspect919)
-    helpers::SetLocalPos(button, {260, 468, 0});
+    helpers::SetLocalPos(button, m_ButtonPos919);
   else
-    helpers::SetLocalPos(button, {260, 418, 0});
+    helpers::SetLocalPos(button, m_ButtonPos);
 }
 
 const eng::TypeInfo& WatchAdsScreenShotBoard::StaticType() {

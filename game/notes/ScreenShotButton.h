@@ -21,10 +21,14 @@ class ScreenShotButton : public eng::Component {
 };
 
 /// Places its child "ScreenShotButton" for the aspect class each time it becomes
-/// active: (310, 418) on 3:4 and 41:59, (260, 468) on 9:19.5, else (260, 418).
+/// active, in canvas units: m_ButtonPos34 on 3:4 and 41:59, m_ButtonPos919 on 9:19.5,
+/// else m_ButtonPos. Content sets them to the play face's menu row.
 class GameScreenShotCanvas : public eng::Component {
   ENG_COMPONENT(GameScreenShotCanvas, eng::Component)
  public:
+  eng::Vec3 m_ButtonPos{260, 418, 0};
+  eng::Vec3 m_ButtonPos34{310, 418, 0};
+  eng::Vec3 m_ButtonPos919{260, 468, 0};
   void OnEnable() override;
 };
 
