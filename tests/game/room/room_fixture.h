@@ -33,6 +33,7 @@
 #include "game/room/RoomController.h"
 #include "game/room/ShikakeIroAwaseColor.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace roomtest {
 
@@ -217,9 +218,7 @@ class RoomFixture : public ::testing::Test {
     Log().clear();
     Now() = 0;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("obs_room_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
+    dir_ = testsupport::MakeTempDir("obs_room_" + std::string(info->test_suite_name()) + "_" + info->name() + "_");
     for (int i = 0; i <= 6; ++i)
       Write("Original/elevator_door_moon" + std::to_string(i) + ".json",
             R"({ "name": "moon)" + std::to_string(i) + R"(", "tag": "Moon" })");
