@@ -105,6 +105,14 @@ int RunDesktop(const game::RunnerOptions& opt, const char* program) {
           break;
         }
         case eng::InputEvent::Kind::Resize: platform.SetScreenSize(w, h); break;
+        case eng::InputEvent::Kind::Background:
+        case eng::InputEvent::Kind::Foreground:
+          // The ad layer decides whether a return shows an app-open ad.
+          if (eng::Object* adObj = game.world().bus().FindByTag("AdController"))
+            game.world().bus().Send(adObj, "OnApplicationPause",
+                                    eng::Arg(e.kind == eng::InputEvent::Kind::Background),
+                                    eng::SendOption::ReceiverOptional);
+          break;
         default: break;
       }
     }

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/ads/Register.h"
 #include "game/core/Register.h"
+#include "game/hints/Register.h"
 #include "game/gimmicks/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterSettingsTypes(r);
   RegisterGimmicksTypes(r);
   RegisterAdsTypes(r);
+  RegisterHintsTypes(r);
 }
 
 }  // namespace game

@@ -348,7 +348,7 @@ story(name="ElevatorPanelLock", cls="ShikakeZukeiTsuki", screen=283, event=8, ne
       answer="riddleMoon (6 0 3 2 in the script)", settings={"m_ZukeiSprite": ["Locks/moon%d" % i for i in range(7)]},
       display="shapes:4", taps=taps_row(ops(4), ["+"] * 4),
       solve=seq(rep("OnButton1", 6), rep("OnButton3", 3), rep("OnButton4", 2)), store=("RiddleMoon", "6032"))
-story(name="BookRowLock", cls="UnitShikakeNarabikae5", screen=372, event=31, next=371, answer="books 1 3 0 4 2",
+story(name="BookRowLock", camera=(-1.75, 1.3, 0.12, 5, 270), cls="UnitShikakeNarabikae5", screen=372, event=31, next=371, answer="books 1 3 0 4 2",
       settings={"m_Kaito": [1, 3, 0, 4, 2], "m_NarabikaeObj1Pass": "room1f/hondana_ugoku/set_item_book",
                 "m_NarabikaeObj2Pass": "room1f/hondana_ugoku/shikake_book2",
                 "m_NarabikaeObj3Pass": "room1f/hondana_ugoku/shikake_book3",
@@ -364,7 +364,7 @@ story(name="DonutBoxLock", cls="UnitShikakeButtonOshi4", screen=145, event=47, n
                 "m_Button3Pass": "room1f/donuts_box_futa/donuts_box_buttonGRP/donuts_box_button3",
                 "m_Button4Pass": "room1f/donuts_box_futa/donuts_box_buttonGRP/donuts_box_button4"},
       guide=4, taps=taps_row(ops(4), nums(4)), solve=["OnButton3", "OnButton1", "OnButton4", "OnButton2"], wait=0.15)
-story(name="RocketTableLock", cls="UnitShikakeDial4", screen=132, event=28, next=133,
+story(name="RocketTableLock", camera=(0, 0.8, -1.15, 10, 0), cls="UnitShikakeDial4", screen=132, event=28, next=133,
       answer="dials at 90, -45, 135 and -90 degrees (positions 6 1 5 2)",
       settings={"m_Ango": [6, 1, 5, 2], "m_Tag": "RoomController", "Type": "y",
                 "m_Dial1Pass": "room1f/rocket_table_hikidashi/rocket_table_dial1",
@@ -373,7 +373,7 @@ story(name="RocketTableLock", cls="UnitShikakeDial4", screen=132, event=28, next
                 "m_Dial4Pass": "room1f/rocket_table_hikidashi/rocket_table_dial4"},
       taps=taps_row(ops(4), ["turn"] * 4),
       solve=seq(rep("OnButton1", 6), rep("OnButton2", 1), rep("OnButton3", 5), rep("OnButton4", 2)), wait=0.2)
-story(name="RocketOrnamentLock", cls="UnitShikakeIroAwase6", screen=490, event=37, next=491,
+story(name="RocketOrnamentLock", camera=(2.3, 5.95, 0.95, 19, 0), cls="UnitShikakeIroAwase6", screen=490, event=37, next=491,
       answer="colours 3 1 2 5 4 6 (yellow, red, orange, blue, green, purple)",
       settings=dict([("m_Kaito", [3, 1, 2, 5, 4, 6])] +
                     [("m_Button%dPass" % i, "room2f/rocket_okimono_button%d" % i) for i in range(1, 7)]),
@@ -383,7 +383,7 @@ story(name="RocketOrnamentLock", cls="UnitShikakeIroAwase6", screen=490, event=3
 story(name="ProjectorPanelLock", cls="UnitShikakeButtonOshi2UI", screen=455, event=42, next=461,
       answer="up down down up", settings={"m_Kaito": [1, 2, 2, 1]}, guide=4, taps=taps_row(ops(2), ["up", "down"]),
       solve=["OnButton1", "OnButton2", "OnButton2", "OnButton1"])
-story(name="DeskDrawerLock", cls="UnitShikakeIroAwase3", screen=511, event=41, next=512,
+story(name="DeskDrawerLock", camera=(-1.6, -2.95, -1.1, 25, 0), cls="UnitShikakeIroAwase3", screen=511, event=41, next=512,
       answer="colours 2 3 1 (blue, yellow, red)",
       settings=dict([("m_Kaito", [2, 3, 1])] +
                     [("m_Button%dPass" % i, "room3f/desk3F_hikidashi/desk3F_hikidashi_ango_button%d" % i)
@@ -394,7 +394,7 @@ story(name="SunBoxLock", cls="UnitShikakeButtonOshi6", screen=530, event=55, nex
       settings=dict([("m_Ango", [0, 0, 6, 2, 4, 1]), ("OsuHoko", "down")] +
                     [("m_Button%dPass" % i, "room3f/taiyoBoxButton%d" % i) for i in range(1, 7)]),
       taps=taps_row(ops(6), nums(6)), solve=["OnButton6", "OnButton2", "OnButton4", "OnButton1"], wait=0.15)
-story(name="DoubleDoorLock", cls="UnitShikakeZukei4", screen=550, event=45, next=551,
+story(name="DoubleDoorLock", camera=(2.2, -3.0, 1.31, 0, 90), cls="UnitShikakeZukei4", screen=550, event=45, next=551,
       answer="Aquarius, Aries, Scorpio, Virgo (shapes 0 1 2 3)",
       settings={"m_Ango": [0, 1, 2, 3], "m_ZukeiSprite": ["Locks/seiza%d" % i for i in range(4)]}, display="shapes:4",
       taps=taps_row(ops(4), ["+"] * 4), solve=seq(rep("OnButton2", 1), rep("OnButton3", 2), rep("OnButton4", 3)))
@@ -645,8 +645,9 @@ def camera_rows():
         rows.append({"screen": INDEX + 1 + i, "posx": s[0], "posy": round(s[1] - 0.25, 3), "posz": round(s[2] - 1.2, 3),
                      "rotatex": 0, "rotatey": 0, "rotatez": 0, "fov": 60, "fov919": 68, "fov12": 66})
     for i, L in enumerate(STORY):
-        # The previews look at the middle of the first floor.
-        rows.append({"screen": STORY_INDEX + i, "posx": 0, "posy": 1.6, "posz": -3.2, "rotatex": 8, "rotatey": 0,
+        # A preview looks at its lock's pieces (or at the middle of the first floor).
+        x, y, z, pitch, yaw = L.get("camera", (0, 1.6, -3.2, 8, 0))
+        rows.append({"screen": STORY_INDEX + i, "posx": x, "posy": y, "posz": z, "rotatex": pitch, "rotatey": yaw,
                      "rotatez": 0, "fov": 60, "fov919": 68, "fov12": 66})
     return rows
 

@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libglm-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libtinygltf-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libtinygltf-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev
   libharfbuzz-dev libfribidi-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   fonts-noto-core fonts-noto-ui-core fonts-noto-cjk

@@ -437,6 +437,12 @@ std::unique_ptr<SaveStore> SaveStore::Open(const fs::path& folder) {
     return inMemory({});
   }
   const fs::path file = folder / kFileName;
+  // A start killed between moving a damaged file aside and putting its fresh copy in
+  // place left the copy under its temporary name: it is the save.
+  if (const fs::path fresh = file.string() + ".new"; !AnyFileExists(file) && Exists(fresh)) {
+    fs::rename(fresh, file, ec);
+    if (ec) log::Error("Could not put the fresh save file '{}' in place ({})", fresh.string(), ec.message());
+  }
   sqlite3* db = nullptr;
   OpenResult r = TryOpenFile(file, &db);
   if (r.status == OpenStatus::Unusable) {

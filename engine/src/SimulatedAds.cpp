@@ -75,7 +75,8 @@ Object* OverlayRoot(World& world, const std::string& name, int sortOrder) {
   Object* root = world.CreateObject(name);
   auto* canvas = root->AddComponent<Canvas>();
   canvas->m_ReferenceResolution = {750, 1334};
-  canvas->m_MatchWidthOrHeight = 0;
+  // Sized like the game's own canvas, so the game knows how much room the strip takes.
+  canvas->m_ScreenMatchMode = Canvas::ScreenMatchMode::Expand;
   canvas->m_SortOrder = sortOrder;
   root->rect();
   world.KeepOnSceneChange(root);
@@ -745,7 +746,7 @@ void SimulatedAds::Advance(World& world, double now) {
     strip->AddComponent<Image>()->m_Color = {0.12f, 0.12f, 0.16f, 1};
     Object* text = Stretch(world, "Text", strip);
     const bool test = bannerUnit.starts_with("test-unit/");
-    AddText(text, test ? "Test ad · banner" : "Ad · banner", 30, {0.85f, 0.85f, 0.9f, 1});
+    AddText(text, test ? "Test ad · banner" : "Ad · banner", 24, {0.85f, 0.85f, 0.9f, 1});
     c.bannerStrip = ObjectRef(root);
   } else if (!banner && c.bannerStrip) {
     world.Destroy(c.bannerStrip.get());

@@ -8,6 +8,7 @@
 #include "game/ads/AdmobRewardedVideo.h"
 #include "game/ads/GDPRConsentFormButton.h"
 #include "game/ads/GoogleUmpController.h"
+#include "game/ads/MakerBannerButton.h"
 #include "game/ads/PrivacyPolicyButton.h"
 
 namespace game {
@@ -21,6 +22,9 @@ void RegisterAdsTypes(eng::TypeRegistry& r) {
   r.Add(GoogleUmpController::StaticType());
   r.Add(GDPRConsentFormButton::StaticType());
   r.Add(PrivacyPolicyButton::StaticType());
+  r.Add(MakerBannerButton::StaticType());
+  r.Add(MakerButton::StaticType());
+  r.Add(MyAdsBannerButton::StaticType());
 }
 
 void ResetAdsState() {

@@ -22,6 +22,7 @@
 #include "game/Game.h"
 #include "game/LaunchOptions.h"
 #include "game/core/StateTable.h"
+#include "game/navigation/SetCameraPos.h"
 
 namespace game {
 
@@ -370,6 +371,23 @@ struct ScriptRunner::Impl {
       eng::Object* o = FindObject(w[2]);
       const bool active = o && o->activeInHierarchy();
       return Check(active == (what == "active"), o ? (active ? "active" : "inactive") : "no such object");
+    }
+    if (what == "camera" && w.size() == 4 && w[2] == "screen") {
+      // The main camera stands exactly at that screen's pose of the camera table.
+      auto n = ParseInt(w[3]);
+      eng::Object* camera = game->world().bus().FindByTag("MainCamera");
+      if (!n || !camera) return Fail(n ? "no object tagged MainCamera" : "usage: expect camera screen N");
+      const ScreenCameraInfo info = SetCameraPos::ScreenPos(game->world(), static_cast<int>(*n));
+      const eng::Vec3 p = camera->localPosition();
+      const eng::Quat q = camera->localRotation(), want = eng::QuatFromEuler(info.cameraRotate);
+      const bool same = glm::length(p - info.cameraPos) < 1e-4f && std::abs(glm::dot(q, want)) > 1 - 1e-6f;
+      return Check(same, fmt::format("camera at ({}, {}, {})", p.x, p.y, p.z));
+    }
+    if (what == "opened" && w.size() == 3) {
+      // Addresses are recorded, never opened, in a headless run.
+      bool seen = false;
+      for (const auto& u : platform.openedUrls()) seen = seen || u == w[2];
+      return Check(seen, platform.openedUrls().empty() ? "no address opened" : platform.openedUrls().back());
     }
     if (what == "ad" && w.size() == 3) {
       const auto on = ads ? ads->showing() : std::nullopt;

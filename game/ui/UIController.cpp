@@ -147,6 +147,8 @@ void UIController::InitUI() {
   if (AC::onAspect34 || AC::onAspect4159) {
     helpers::SetLocalPos(m_MenuButtonObj.get(), {-310, 0, 0});
     helpers::SetLocalPos(m_HintButtonObj.get(), {210, 0, 0});
+    // The camera button beside the hint button moves out with it, or the two run together.
+    if (eng::Object* menu = m_MenuObj.get()) helpers::SetLocalPos(helpers::FindPart(*menu, "CameraButton"), {320, 0, 0});
   } else if (AC::onAspect919) {
     helpers::SetLocalPos(m_TitleObj.get(), {0, 42, 0});
     helpers::SetLocalPos(m_TitleButtonObj.get(), {0, -250, 0});

@@ -559,6 +559,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveStoreDamageTest,
                                            Damage{"GarbledIndexThenSecondRow", &GarbleIndexThenWriteAgain}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(SaveStoreTest, FreshCopyLeftByAKilledRepairIsTheSave) {
+  MakeGoodSave(dir_);
+  fs::rename(File(), dir_ / "save.db.new");  // killed after the damaged file moved aside
+  auto s = Open();
+  EXPECT_EQ(s->GetInt("Item1"), 8);
+  EXPECT_TRUE(s->isPersistent());
+  EXPECT_FALSE(fs::exists(dir_ / "save.db.new"));
+}
+
 TEST_F(SaveStoreTest, TwoRowsOfOneKeyKeepTheNewer) {
   {
     auto s = Open();

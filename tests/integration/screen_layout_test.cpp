@@ -127,6 +127,14 @@ class LayoutCheck {
                    Once(Control(A), Control(B))) {
           ADD_FAILURE() << Where() << A.obj->Path() << " " << Describe(A.rect) << " and " << B.obj->Path() << " "
                         << Describe(B.rect) << " of two parts overlap or lie closer than " << kMinGap;
+        } else if (A.part == B.part && HasSprite(A) && HasSprite(B) && !Related(A.obj, B.obj) &&
+                   Overlap(A.rect, B.rect, 0) && !Inside(A.rect, B.rect, 0) && !Inside(B.rect, A.rect, 0) &&
+                   !Plate(A, B) && Once(Control(A), Control(B))) {
+          // Within a part, pictures may sit on one another (an icon on a plate, a close
+          // button on a frame's corner) but two of a size that partly cover each other
+          // are two buttons or pieces run together.
+          ADD_FAILURE() << Where() << "pictures " << A.obj->Path() << " " << Describe(A.rect) << " and "
+                        << B.obj->Path() << " " << Describe(B.rect) << " partly cover each other";
         }
       }
     }
@@ -162,6 +170,15 @@ class LayoutCheck {
       if (r.first == a && r.second == b) return false;
     reported_.emplace_back(a, b);
     return true;
+  }
+
+  static bool Plate(const Item& a, const Item& b) {
+    const float areaA = a.rect.w * a.rect.h, areaB = b.rect.w * b.rect.h;
+    return areaA >= 4 * areaB || areaB >= 4 * areaA;
+  }
+  static bool HasSprite(const Item& i) {
+    const auto* img = i.obj->GetComponent<eng::Image>();
+    return img && img->m_Enabled && img->m_Color.a > 0 && !img->m_Sprite.empty();
   }
 
   // A full-screen backdrop or dimmer is meant to lie under everything.

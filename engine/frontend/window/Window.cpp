@@ -130,6 +130,14 @@ bool Window::PollEvents(std::vector<InputEvent>& out) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) m.closed = true;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.push_back({InputEvent::Kind::Resize, m.DrawableSize()});
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.push_back({InputEvent::Kind::Background, {}});
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.push_back({InputEvent::Kind::Foreground, {}});
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        out.push_back({InputEvent::Kind::Background, {}});
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        out.push_back({InputEvent::Kind::Foreground, {}});
         break;
       case SDL_KEYDOWN:
         if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))

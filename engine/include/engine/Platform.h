@@ -30,6 +30,8 @@ class Platform {
   virtual void OpenURL(std::string_view url) = 0;
   /// Folder for the save store and other files that outlive a run.
   virtual std::string persistentDataFolder() const = 0;
+  /// Whether the game may fetch things from the internet (the maker's banner picture).
+  virtual bool downloadsAllowed() const { return true; }
 };
 
 /// A platform for tests: every fact is set by hand, and OpenURL only records.
@@ -44,6 +46,9 @@ class TestPlatform : public Platform {
   /// Records url as given, without checking it; nothing is opened.
   void OpenURL(std::string_view url) override { opened_.emplace_back(url); }
   std::string persistentDataFolder() const override { return dataFolder_; }
+  /// False until set: a test reaches no server but the one it starts itself.
+  bool downloadsAllowed() const override { return downloads_; }
+  void SetDownloadsAllowed(bool allowed) { downloads_ = allowed; }
 
   /// Screen size in pixels; 1280x720 until set. Both must be >= 0.
   void SetScreenSize(int width, int height);
@@ -69,6 +74,7 @@ class TestPlatform : public Platform {
   bool network_ = true;
   bool development_ = false;
   bool editor_ = false;
+  bool downloads_ = false;
   std::string dataFolder_;
   std::vector<std::string> opened_;
 };

@@ -84,8 +84,10 @@ class SimulatedAds : public AdNetwork, public ConsentService {
   static constexpr std::string_view kTestInterstitialUnit = "test-unit/interstitial";
   static constexpr std::string_view kTestRewardedUnit = "test-unit/rewarded";
   static constexpr std::string_view kTestAppOpenUnit = "test-unit/appopen";
-  /// Height of the banner strip in the canvas units of a 750-wide portrait canvas.
-  static constexpr float kBannerHeight = 100;
+  /// Height of the banner strip in the units of a 750 × 1334 canvas that fits the
+  /// screen (Expand), as the game's own canvas does: the game leaves this much free
+  /// along the bottom.
+  static constexpr float kBannerHeight = 60;
 
   explicit SimulatedAds(SimulatedAdsSettings settings, std::filesystem::path dataFolder = {});
   /// Stops the worker; pending callbacks are dropped.

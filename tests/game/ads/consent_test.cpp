@@ -26,7 +26,7 @@ struct Situation {
 
 TEST(ConsentTest, EachStartHearsExactlyOneReport) {
   using S = eng::ConsentStatus;
-  for (const Situation c : {
+  for (const Situation& c : {
            Situation{"outside the area", false, false, S::Unknown, false, {false, false}, "*** NO FORM ***"},
            Situation{"consented earlier", true, false, S::Obtained, false, {true, true}, "Consent status: OBTAINED"},
            Situation{"first start in the area", true, false, S::Unknown, true, {true, true}, "Consent status: REQUIRED"},

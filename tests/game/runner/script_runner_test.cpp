@@ -74,3 +74,37 @@ TEST_F(ScriptRunnerTest, StoreSetBeforeStartReachesTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The room checks: poses within 1e-3 with "_" skipping an axis, rotations compared round
+// the circle, visibility of scene objects, tag counts, and paths from a tagged object.
+TEST_F(ScriptRunnerTest, RoomPoseVisibilityAndCountChecks) {
+  const std::string set =
+      "start\nsend RoomController SetRoom\n"
+      "expect rotation @RoomController/elevator/elevator_panel 0 _ -0.0001\n"
+      "expect rotation @RoomController/elevator/elevator_panel 360 0 0\n"
+      "expect position @RoomController/elevator _ 0.9964824 _\n"
+      "expect hidden @RoomController/room3f/train_3f\n"
+      "expect visible @RoomController/room2f/dome2F\n"
+      "expect count Moon 4\n";
+  EXPECT_EQ(Run(set), 0) << err_;
+  struct Case {
+    const char* check;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"expect position @RoomController/elevator _ 0.998 _\n", "found: "},
+      {"expect rotation @RoomController/elevator/elevator_panel 0 120 0\n", "found: "},
+      {"expect visible @RoomController/room3f/train_3f\n", "found: hidden"},
+      {"expect count Moon 3\n", "found: 4"},
+      {"expect hidden @NoSuchTag/elevator\n", "no such object"},
+      {"expect position @RoomController/elevator 0 x 0\n", "not a number: x"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run("start\nsend RoomController SetRoom\n" + std::string(c.check)), 1) << c.check;
+    EXPECT_NE(err_.find(c.expected), std::string::npos) << c.check << err_;
+  }
+}
+
+}  // namespace

@@ -19,6 +19,8 @@ struct InputEvent {
     Release,  ///< the pressed pointer went up; a Press/Release pair is one tap
     Back,     ///< Escape or the system back key
     Resize,   ///< the drawable area changed size; position holds the new width and height
+    Background,  ///< the app left the screen (window minimised, or the system sent it away)
+    Foreground,  ///< the app is back on the screen
   };
   Kind kind = Kind::Press;
   /// Press/Move/Release: the point in drawable pixels, y down. Resize: (width, height).

@@ -1,0 +1,64 @@
+#include "game/hints/HintBoard.h"
+
+#include <string>
+
+#include "engine/Fields.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Scene3D.h"
+#include "engine/World.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/GameHelpers.h"
+
+namespace game {
+
+using AC = ApplicationController;
+
+const eng::TypeInfo& HintBoard::StaticType() {
+  static const eng::TypeInfo t = eng::MakeType<HintBoard>("HintBoard", {ENG_MSG(HintBoard, CloseProc)},
+                                                          {ENG_FIELD(HintBoard, m_HintJunbanNo)});
+  return t;
+}
+
+int HintBoard::ChooseHint(const std::vector<int>& order) {
+  if (AC::eventInfo[0]) return 0;
+  for (int e : order) {
+    if (e < 0 || e >= static_cast<int>(AC::eventInfo.size())) {
+      eng::log::Error("HintBoard: m_HintJunbanNo holds {}, not an event number; skipped", e);
+      continue;
+    }
+    // An entry 0 is taken when the walk reaches it: event 0 is unset here.
+    if (!AC::eventInfo[e]) return e;
+  }
+  return 0;
+}
+
+void HintBoard::OnCreate() {
+  SendTag("UIController", "DispHintUI");
+  SendTag("ItemController", "SetActiveItemSlot", eng::Arg(false), eng::SendOption::ReceiverOptional);
+  if (eng::Object* camera = world().bus().FindByTag("MainCamera")) {
+    m_CameraPos = camera->localPosition();
+    m_CameraRotate = camera->localEulerAngles();
+    rotationBK_ = camera->localRotation();
+    if (auto* c = camera->GetComponent<eng::Camera>()) m_CameraFOV = c->m_FieldOfView;
+  }
+  m_HintNo = ChooseHint(m_HintJunbanNo);
+  AC::hintNo = m_HintNo;
+  const std::string path = "Hint/Hint" + std::to_string(m_HintNo);
+  m_HintObj = eng::ObjectRef(world().Instantiate(path, &object()));
+  if (!m_HintObj) eng::log::Error("HintBoard: no hint content {}", path);
+}
+
+void HintBoard::CloseProc() {
+  if (eng::Object* hint = m_HintObj.get()) SendTo(hint, "SetRestoreGameObject");
+  SendTag("UIController", "UnDispHintUI");
+  SendTag("ItemController", "SetActiveItemSlot", eng::Arg(true), eng::SendOption::ReceiverOptional);
+  if (eng::Object* camera = world().bus().FindByTag("MainCamera")) {
+    camera->SetLocalPosition(m_CameraPos);
+    camera->SetLocalRotation(rotationBK_);
+    if (auto* c = camera->GetComponent<eng::Camera>()) c->m_FieldOfView = m_CameraFOV;
+  }
+  world().Destroy(&object());
+}
+
+}  // namespace game
