@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/ScreenReader.h"
 #include "engine/SimulatedAds.h"
 #include "engine/UiInput.h"
 #include "engine/World.h"
@@ -26,6 +27,19 @@
 
 namespace app {
 namespace {
+
+// The window's frame, read back between drawing and the swap (end-of-frame waits run there).
+class RendererReader final : public eng::ScreenReader {
+ public:
+  explicit RendererReader(const eng::Renderer& renderer) : renderer_(renderer) {}
+  std::optional<eng::Picture> Read(int x, int y, int w, int h) override {
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > renderer_.width() || y + h > renderer_.height()) return std::nullopt;
+    return renderer_.ReadPixels(x, y, w, h);
+  }
+
+ private:
+  const eng::Renderer& renderer_;
+};
 
 std::vector<std::string> PreferredLocales() {
   std::vector<std::string> out;
@@ -79,6 +93,8 @@ int RunDesktop(const game::RunnerOptions& opt, const char* program) {
   eng::SimulatedAds ads(opt.ads, opt.saveDir);
   game::Game game(opt.contentDir, opt.saveDir, platform, audio);
   game.UseAds(&ads);
+  RendererReader reader(*renderer);
+  game.world().screenReader = &reader;
   if (!game.Boot()) {
     std::cerr << "The game's content is broken; see the errors above.\n";
     return 1;
@@ -133,13 +149,15 @@ int RunDesktop(const game::RunnerOptions& opt, const char* program) {
   return 0;
 }
 
-bool WriteScreenshot(eng::World& world, eng::Resources& resources, int w, int h, const std::filesystem::path& file) {
-  // One offscreen renderer for the whole run; only made when a script asks for a picture.
+namespace {
+
+// One offscreen renderer for the whole run; only made when a script asks for a picture.
+eng::Renderer* DrawOffscreen(eng::World& world, eng::Resources& resources, int w, int h) {
   static std::unique_ptr<eng::Renderer> renderer;
   static std::unique_ptr<eng::TextRenderer> text;
   if (!renderer) {
     renderer = eng::Renderer::CreateOffscreen(w, h);
-    if (!renderer) return false;
+    if (!renderer) return nullptr;
     text = eng::TextRenderer::Create();
     if (text) renderer->SetTextRenderer(text.get());
   }
@@ -149,9 +167,25 @@ bool WriteScreenshot(eng::World& world, eng::Resources& resources, int w, int h,
     text->SetLanguage(code.empty() ? "en" : code);
   }
   renderer->Render(world, &resources);
+  return renderer.get();
+}
+
+}  // namespace
+
+bool WriteScreenshot(eng::World& world, eng::Resources& resources, int w, int h, const std::filesystem::path& file) {
+  eng::Renderer* renderer = DrawOffscreen(world, resources, w, h);
+  if (!renderer) return false;
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   return eng::capture::SavePng(*renderer, file);
+}
+
+std::optional<eng::Picture> ReadScreen(eng::World& world, eng::Resources& resources, int w, int h, int x, int y,
+                                       int rw, int rh) {
+  if (x < 0 || y < 0 || rw <= 0 || rh <= 0 || x + rw > w || y + rh > h) return std::nullopt;
+  eng::Renderer* renderer = DrawOffscreen(world, resources, w, h);
+  if (!renderer) return std::nullopt;
+  return renderer->ReadPixels(x, y, rw, rh);
 }
 
 }  // namespace app

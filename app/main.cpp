@@ -118,6 +118,7 @@ static int Run(int argc, char** argv) {
     }
 #ifdef OBS_HAVE_FRONTEND
     opt.screenshot = &app::WriteScreenshot;
+    opt.readScreen = &app::ReadScreen;
 #endif
     game::ScriptRunner runner(std::move(opt));
     return runner.RunFile(script);

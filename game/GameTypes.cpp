@@ -7,6 +7,7 @@
 #include "game/gimmicks/Register.h"
 #include "game/items/Register.h"
 #include "game/navigation/Register.h"
+#include "game/notes/Register.h"
 #include "game/room/Register.h"
 #include "game/settings/Register.h"
 #include "game/sound/Register.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes(eng::TypeRegistry& r) {
   RegisterGimmicksTypes(r);
   RegisterAdsTypes(r);
   RegisterHintsTypes(r);
+  RegisterNotesTypes(r);
 }
 
 }  // namespace game

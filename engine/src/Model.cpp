@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <glm/gtx/matrix_decompose.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/Png.h"
 
@@ -81,6 +82,150 @@ bool NoFileRead(std::vector<unsigned char>*, std::string* err, const std::string
   return false;
 }
 bool NoFileWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
+
+// The container and every byte range in it are checked here, before the library reads
+// anything: the library trusts the ranges a file claims.
+bool CheckContainer(std::span<const std::uint8_t> bytes, ModelError& error) {
+  auto u32 = [&](std::size_t at) {
+    return std::uint32_t{bytes[at]} | (std::uint32_t{bytes[at + 1]} << 8) | (std::uint32_t{bytes[at + 2]} << 16) |
+           (std::uint32_t{bytes[at + 3]} << 24);
+  };
+  auto fail = [&](std::string part, std::string message) {
+    error = {std::move(part), std::move(message)};
+    return false;
+  };
+  const std::size_t size = bytes.size();
+  if (size < 20) return fail("", "cut short: " + std::to_string(size) + " bytes, not even a header");
+  if (u32(4) != 2) return fail("", "glTF version " + std::to_string(u32(4)) + "; only version 2 is read");
+  const std::uint64_t length = u32(8);
+  if (length > size)
+    return fail("", "cut short: the header claims " + std::to_string(length) + " bytes, the file holds " +
+                        std::to_string(size));
+  const std::uint64_t jsonLength = u32(12);
+  if (u32(16) != 0x4E4F534Au) return fail("", "the first chunk is not the JSON chunk");
+  if (20 + jsonLength > length) return fail("", "cut short inside its JSON chunk");
+  std::uint64_t binSize = 0;
+  const std::uint64_t binStart = 20 + jsonLength;
+  if (binStart + 8 <= length) {
+    const std::uint64_t binLength = u32(static_cast<std::size_t>(binStart));
+    if (u32(static_cast<std::size_t>(binStart) + 4) != 0x004E4942u) return fail("", "the second chunk is not binary data");
+    if (binStart + 8 + binLength > length) return fail("", "cut short inside its binary chunk");
+    binSize = binLength;
+  }
+  const auto* json = reinterpret_cast<const char*>(bytes.data() + 20);
+  const nlohmann::json j = nlohmann::json::parse(json, json + jsonLength, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return fail("", "its JSON chunk is not valid JSON");
+
+  auto list = [&](const char* key) -> const nlohmann::json& {
+    static const nlohmann::json empty = nlohmann::json::array();
+    auto it = j.find(key);
+    return it != j.end() && it->is_array() ? *it : empty;
+  };
+  auto count = [&](const char* key) { return list(key).size(); };
+  // A whole number at `key`, -1 when absent, -2 when not a whole number >= 0.
+  auto whole = [](const nlohmann::json& o, const char* key) -> std::int64_t {
+    auto it = o.find(key);
+    if (it == o.end()) return -1;
+    if (!it->is_number_unsigned() && !(it->is_number_integer() && it->get<std::int64_t>() >= 0)) return -2;
+    return it->get<std::int64_t>();
+  };
+  auto index = [&](const nlohmann::json& o, const char* key, const char* table, bool required, const std::string& part,
+                   const char* what) {
+    const std::int64_t i = whole(o, key);
+    if (i == -1 && !required) return true;
+    if (i < 0 || static_cast<std::uint64_t>(i) >= count(table))
+      return fail(part, std::string("names ") + what + " " + (i < 0 ? std::string("?") : std::to_string(i)) +
+                            ", which is missing");
+    return true;
+  };
+
+  std::vector<std::uint64_t> bufferBytes;
+  const auto& buffers = list("buffers");
+  for (std::size_t i = 0; i < buffers.size(); ++i) {
+    const auto& b = buffers[i];
+    const std::string part = "buffer " + std::to_string(i);
+    if (!b.is_object()) return fail(part, "is not an object");
+    if (b.contains("uri")) return fail(part, "refers to an outside file; a model must carry all its data");
+    const std::int64_t n = whole(b, "byteLength");
+    if (n < 0) return fail(part, "has no byte length");
+    if (i != 0) return fail(part, "has no data (a binary model holds one buffer)");
+    if (static_cast<std::uint64_t>(n) > binSize)
+      return fail(part, "claims " + std::to_string(n) + " bytes, the file holds " + std::to_string(binSize));
+    bufferBytes.push_back(static_cast<std::uint64_t>(n));
+  }
+  const auto& views = list("bufferViews");
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    const auto& v = views[i];
+    const std::string part = "buffer view " + std::to_string(i);
+    if (!v.is_object()) return fail(part, "is not an object");
+    if (!index(v, "buffer", "buffers", true, part, "buffer")) return false;
+    const std::int64_t off = whole(v, "byteOffset"), len = whole(v, "byteLength");
+    if (off == -2 || len < 0) return fail(part, "has a bad offset or length");
+    const std::uint64_t end = static_cast<std::uint64_t>(std::max<std::int64_t>(off, 0)) + static_cast<std::uint64_t>(len);
+    const std::uint64_t have = bufferBytes[static_cast<std::size_t>(whole(v, "buffer"))];
+    if (end > have)
+      return fail(part, "claims bytes " + std::to_string(std::max<std::int64_t>(off, 0)) + " to " + std::to_string(end) +
+                            " of a buffer of " + std::to_string(have));
+  }
+  const auto& accessors = list("accessors");
+  for (std::size_t i = 0; i < accessors.size(); ++i) {
+    const auto& a = accessors[i];
+    const std::string part = "accessor " + std::to_string(i);
+    if (!a.is_object()) return fail(part, "is not an object");
+    if (a.contains("sparse")) return fail(part, "is sparse, which is not supported");
+    if (!index(a, "bufferView", "bufferViews", true, part, "buffer view")) return false;
+  }
+  const auto& images = list("images");
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const auto& im = images[i];
+    const std::string part = "image " + std::to_string(i);
+    if (!im.is_object()) return fail(part, "is not an object");
+    if (im.contains("uri")) return fail(part, "refers to an outside file; a model must carry its pictures");
+    if (!index(im, "bufferView", "bufferViews", true, part, "buffer view")) return false;
+    if (im.value("mimeType", std::string()) != "image/png") return fail(part, "is not a PNG picture");
+  }
+  const auto& texturesList = list("textures");
+  for (std::size_t i = 0; i < texturesList.size(); ++i)
+    if (!texturesList[i].is_object() ||
+        !index(texturesList[i], "source", "images", false, "texture " + std::to_string(i), "image"))
+      return error.message.empty() ? fail("texture " + std::to_string(i), "is not an object") : false;
+  const auto& meshesList = list("meshes");
+  for (std::size_t i = 0; i < meshesList.size(); ++i) {
+    const std::string part = "mesh " + std::to_string(i);
+    auto prims = meshesList[i].is_object() ? meshesList[i].find("primitives") : meshesList[i].end();
+    if (!meshesList[i].is_object() || prims == meshesList[i].end() || !prims->is_array())
+      return fail(part, "has no primitives");
+    for (const auto& p : *prims) {
+      if (!p.is_object()) return fail(part, "has a primitive that is not an object");
+      if (!index(p, "indices", "accessors", false, part, "accessor") ||
+          !index(p, "material", "materials", false, part, "material"))
+        return false;
+      auto attrs = p.find("attributes");
+      if (attrs == p.end() || !attrs->is_object()) return fail(part, "has a primitive without attributes");
+      for (const auto& [name, value] : attrs->items()) {
+        if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
+            static_cast<std::uint64_t>(value.get<std::int64_t>()) >= accessors.size())
+          return fail(part, "attribute " + name + " names an accessor that is missing");
+      }
+    }
+  }
+  const auto& nodesList = list("nodes");
+  for (std::size_t i = 0; i < nodesList.size(); ++i) {
+    const auto& n = nodesList[i];
+    const std::string part = n.is_object() && n.contains("name") && n["name"].is_string() ? n["name"].get<std::string>()
+                                                                                          : "node " + std::to_string(i);
+    if (!n.is_object()) return fail(part, "is not an object");
+    if (!index(n, "mesh", "meshes", false, part, "mesh")) return false;
+    if (auto c = n.find("children"); c != n.end()) {
+      if (!c->is_array()) return fail(part, "has children that are not a list");
+      for (const auto& k : *c)
+        if (!k.is_number_integer() || k.get<std::int64_t>() < 0 ||
+            static_cast<std::uint64_t>(k.get<std::int64_t>()) >= nodesList.size())
+          return fail(part, "names a child node that is missing");
+    }
+  }
+  return true;
+}
 
 Vec3 ToEngine(const Vec3& v) { return {v.x, v.y, -v.z}; }
 
@@ -280,6 +425,7 @@ std::shared_ptr<const Model> LoadModel(std::span<const std::uint8_t> bytes, Mode
     error = {"", "larger than " + std::to_string(kMaxModelBytes >> 20) + " MB"};
     return nullptr;
   }
+  if (!CheckContainer(bytes, error)) return nullptr;
   tinygltf::TinyGLTF loader;
   ImageContext images;
   loader.SetImageLoader(&LoadImage, &images);

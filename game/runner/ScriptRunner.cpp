@@ -14,6 +14,7 @@
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/SaveStore.h"
+#include "engine/ScreenReader.h"
 #include "engine/Scene3D.h"
 #include "engine/MessageBus.h"
 #include "engine/Ui.h"
@@ -98,7 +99,18 @@ bool SameValue(const std::string& found, const std::string& expected) {
 }  // namespace
 
 struct ScriptRunner::Impl {
+  // The game's screenshot notes read a frame drawn offscreen on demand.
+  struct Reader final : eng::ScreenReader {
+    Impl* impl = nullptr;
+    std::optional<eng::Picture> Read(int x, int y, int w, int h) override {
+      if (!impl->opt.readScreen || !impl->game) return std::nullopt;
+      return impl->opt.readScreen(impl->game->world(), impl->game->resources(), impl->opt.screenWidth,
+                                  impl->opt.screenHeight, x, y, w, h);
+    }
+  };
+
   RunnerOptions opt;
+  Reader reader;
   eng::TestPlatform platform;
   std::unique_ptr<eng::RecordingAudio> audio;
   std::unique_ptr<eng::SimulatedAds> ads;
@@ -114,6 +126,7 @@ struct ScriptRunner::Impl {
   std::string lineText;
 
   explicit Impl(RunnerOptions o) : opt(std::move(o)), network(opt.ads.reachable) {
+    reader.impl = this;
     logListener = eng::log::AddListener([this](eng::log::Level, std::string_view text) { logLines.emplace_back(text); });
   }
   ~Impl() {
@@ -149,6 +162,7 @@ struct ScriptRunner::Impl {
     if (opt.seed) SeedRandom(*opt.seed);
     audio = std::make_unique<eng::RecordingAudio>(opt.contentDir);
     game = std::make_unique<Game>(opt.contentDir, opt.saveDir, platform, *audio);
+    game->world().screenReader = &reader;
     opt.ads.reachable = network;
     ads = std::make_unique<eng::SimulatedAds>(opt.ads, opt.saveDir);
     game->UseAds(ads.get());
@@ -600,6 +614,26 @@ struct ScriptRunner::Impl {
     if (cmd == "tap" || cmd == "press" || cmd == "release") return DoTap(w, cmd);
     if (cmd == "drag") return DoDrag(w);
     if (cmd == "expect") return DoExpect(line, w);
+    if (cmd == "camera") {
+      // Poses the main camera directly, for pictures of views no screen has yet.
+      std::vector<float> v;
+      for (std::size_t i = 1; i < w.size(); ++i) {
+        char* end = nullptr;
+        const float f = std::strtof(w[i].c_str(), &end);
+        if (end == w[i].c_str() || *end != '\0' || !std::isfinite(f)) break;
+        v.push_back(f);
+      }
+      if ((w.size() != 7 && w.size() != 8) || v.size() != w.size() - 1)
+        return Fail("usage: camera X Y Z RX RY RZ [FOV]");
+      if (!NeedGame()) return false;
+      eng::Object* cam = game->world().bus().FindByTag("MainCamera");
+      if (!cam) return Fail("no object tagged MainCamera");
+      cam->SetLocalPosition({v[0], v[1], v[2]});
+      cam->SetLocalEulerAngles({v[3], v[4], v[5]});
+      if (v.size() == 7)
+        if (auto* c = cam->GetComponent<eng::Camera>()) c->m_FieldOfView = v[6];
+      return true;
+    }
     if (cmd == "screenshot") {
       if (w.size() != 2) return Fail("usage: screenshot FILE");
       if (!NeedGame()) return false;

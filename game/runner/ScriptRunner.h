@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Picture.h"
 #include "engine/SimulatedAds.h"
 
 namespace eng {
@@ -37,6 +38,11 @@ struct RunnerOptions {
   /// Draws the current frame and writes it as PNG; set by an app built with the front
   /// end. Without it the `screenshot` command fails with a clear message.
   std::function<bool(eng::World&, eng::Resources&, int w, int h, const std::filesystem::path& file)> screenshot;
+  /// Draws the current frame at w×h and reads back the rectangle x, y (from the
+  /// bottom), rw × rh, for the game's own screenshot notes; set like `screenshot`.
+  /// Without it the notes come out blank.
+  std::function<std::optional<eng::Picture>(eng::World&, eng::Resources&, int w, int h, int x, int y, int rw, int rh)>
+      readScreen;
 };
 
 /// Plays a script against the game without a window. Simulated time advances in

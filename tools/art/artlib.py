@@ -58,7 +58,8 @@ def reset_scene():
 _materials = {}
 
 
-def material(name, color, rough=0.7, metal=0.0, emission=None, strength=1.0, image=None, alpha=None, uv_scale=None):
+def material(name, color, rough=0.7, metal=0.0, emission=None, strength=1.0, image=None, alpha=None, uv_scale=None,
+             glow=False):
     """A Principled surface. `color` is 8-bit RGB(A) or floats; `image` a numpy HxWx3/4 array
     in 0..1 (exported as a PNG inside the model); emission an RGB colour."""
     if name in _materials:
@@ -78,7 +79,10 @@ def material(name, color, rough=0.7, metal=0.0, emission=None, strength=1.0, ima
         tex = nt.nodes.new("ShaderNodeTexImage")
         tex.image = img
         nt.links.new(tex.outputs["Color"], bsdf.inputs["Base Color"])
-        # A tint colour cannot ride along with a picture in the exporter; bake it in.
+        if glow:
+            # The picture is its own light (a star chart, the night outside).
+            nt.links.new(tex.outputs["Color"], bsdf.inputs["Emission"])
+            bsdf.inputs["Emission Strength"].default_value = strength
     if emission is not None:
         e = [x / 255.0 for x in emission] if max(emission) > 1.0 else list(emission)
         bsdf.inputs["Emission"].default_value = (e[0], e[1], e[2], 1.0)

@@ -46,9 +46,8 @@ def materials():
     M["paper"] = A.material("paper", (240, 232, 210), 0.9)
     M["glass"] = A.material("glass", (190, 220, 240, 90), 0.1, alpha=0.35)
     M["lamp"] = A.material("lamp_glow", (255, 236, 190), 0.5, emission=(255, 214, 150), strength=1.0)
-    M["dome"] = A.material("dome", (255, 255, 255), 0.9, image=T.star_chart())
-    M["sky"] = A.material("window_sky", (255, 255, 255), 1.0, emission=(255, 255, 255), strength=1.0,
-                          image=T.sky_window())
+    M["dome"] = A.material("dome", (255, 255, 255), 0.9, image=T.star_chart(), glow=True, strength=0.8)
+    M["sky"] = A.material("window_sky", (255, 255, 255), 1.0, image=T.sky_window(), glow=True)
     M["white"] = A.material("white_paint", (236, 232, 222), 0.6)
     M["black"] = A.material("black", (34, 32, 36), 0.5)
     M["red"] = A.material("red_paint", (196, 52, 46), 0.4)
@@ -59,7 +58,10 @@ def materials():
     M["donut"] = A.material("donut", (196, 130, 70), 0.7)
     M["icing"] = A.material("icing", (240, 150, 170), 0.5)
     M["concrete"] = A.material("concrete", (255, 255, 255), 0.95, image=T.plaster(base=(150, 150, 156), seed=31))
-    M["train"] = A.material("train_body", (46, 70, 120), 0.35, 0.3)
+    M["train"] = A.material("train_body", (226, 218, 196), 0.35, 0.2)
+    M["train_blue"] = A.material("train_stripe", (40, 70, 140), 0.35, 0.2)
+    M["tube"] = A.material("tube_light", (255, 250, 235), 0.5, emission=(255, 240, 210), strength=0.8)
+    M["tiles"] = A.material("platform_tiles", (255, 255, 255), 0.7, image=T.tiles())
     M["train_trim"] = A.material("train_trim", (220, 190, 90), 0.3, 0.8)
     M["eye_blue"] = A.material("eye_blue", (80, 150, 255), 0.3, emission=(60, 140, 255), strength=2.0)
     M["eye_yellow"] = A.material("eye_yellow", (255, 220, 80), 0.3, emission=(255, 200, 40), strength=2.0)
@@ -78,7 +80,7 @@ def room_shell(name, y0, height, wall_mat, floor_mat, ceil_mat, hole_south=True,
     def build(b):
         w = WALL
         b.quad([(-w, y0, -w), (-w, y0, w), (w, y0, w), (w, y0, -w)], floor_mat,
-               [(-w / 2, -w / 2), (-w / 2, w / 2), (w / 2, w / 2), (w / 2, -w / 2)])
+               [(-w / 1.2, -w / 1.2), (-w / 1.2, w / 1.2), (w / 1.2, w / 1.2), (w / 1.2, -w / 1.2)])
         yt = y0 + height
         b.quad([(-w, yt, -w), (w, yt, -w), (w, yt, w), (-w, yt, w)], ceil_mat,
                [(0, 0), (2, 0), (2, 2), (0, 2)])
@@ -265,7 +267,7 @@ def floor1():
     shaft(F1, "room1f")
 
     # The astronaut figure with three lamp eyes (east wall, north end).
-    fx, fz = 3.0, 2.6
+    fx, fz = 3.05, 1.2
     A.deco("room1f", A.mesh("figure", lambda b: (
         b.box((0, 0.35, 0), (0.6, 0.7, 0.6), M["wood_dark"]),
         b.cylinder((0, 1.0, 0), 0.22, 0.6, M["white"], 20),
@@ -317,6 +319,22 @@ def floor1():
                 (0, 0.14, 0), (0.28, 0.28 - 0.02 * (k % 3), 0.07), A.material("filler_cover%d" % k, col, 0.7)))
             A.deco("room1f/hondana_ugoku", m, (0.02, y, z), name="filler_book")
     hidden_room()
+    # A star chart in a frame on the east wall, a floor lamp and a globe by the figure.
+    A.deco("room1f", A.mesh("star_picture", lambda b: (
+        b.box((0, 0, 0), (0.03, 0.7, 1.0), M["wood_dark"]),
+        b.rect((-0.016, 0, 0), 0.9, 0.6, A.material("star_picture", (255, 255, 255), 0.8, image=T.star_chart(256, 8)), "-x"),
+    )), (3.58, 1.85, -2.3), name="star_picture")
+    A.deco("room1f", A.mesh("floor_lamp", lambda b: (
+        b.cylinder((0, 0.02, 0), 0.16, 0.04, M["brass"], 20),
+        b.cylinder((0, 0.8, 0), 0.015, 1.56, M["brass"], 8),
+        b.cylinder((0, 1.62, 0), 0.22, 0.26, M["lamp"], 20, radius_top=0.13),
+    )), (-2.9, 0, 3.0), name="floor_lamp")
+    A.deco("room1f", A.mesh("globe", lambda b: (
+        b.cylinder((0, 0.35, 0), 0.03, 0.7, M["wood_dark"], 8),
+        b.cylinder((0, 0.02, 0), 0.2, 0.04, M["wood_dark"], 16),
+        b.sphere((0, 0.9, 0), 0.2, A.material("globe", (255, 255, 255), 0.4, image=T.planet(
+            base=(60, 110, 170), band=(90, 140, 190), seed=44, bands=2, land=(190, 170, 110))), 24, 12),
+    )), (2.7, 0, 2.9), name="globe")
 
     # The north wall: planet plate with its bolt, the riddle posters, the rocket table.
     A.deco("room1f", A.mesh("planet_plate", lambda b: (
@@ -443,7 +461,7 @@ def floor2():
     A.piece("room2f/dome2F", A.mesh("dome", lambda b: b.sphere((0, 0, 0), 3.9, M["dome"], 40, 20, inward=True,
                                                              upper_only=True)), (0, F2 + 1.2, 0))
     A.piece("room2f/dome2F_hint", A.mesh("dome_hint", lambda b: b.rect((0, 0, 0), 1.0, 0.7, A.material(
-        "dome_hint", (255, 255, 255), 1.0, emission=(120, 160, 255), strength=0.6, image=T.star_chart(256, 5)), "-z")),
+        "dome_hint", (120, 130, 170), 1.0, emission=(40, 50, 90), strength=0.5, image=T.star_chart(256, 5)), "-z")),
         (0, 8.3, 2.9))
     A.piece("room2f/seiza_hint", A.mesh("seiza_surface", lambda b: b.rect((0, 0, 0), 2.4, 1.8, A.material(
         "seiza_surface", (255, 255, 255), 1.0, emission=(255, 255, 255), strength=1.0,
@@ -451,7 +469,8 @@ def floor2():
     # The projector in the middle of the room and its lens; the USB goes into its side.
     A.deco("room2f", A.mesh("projector", lambda b: (
         b.cylinder((0, F2 + 0.35, 0), 0.3, 0.7, M["metal"], 24, radius_top=0.22),
-        b.sphere((0, F2 + 0.85, 0), 0.26, M["black"], 24, 12),
+        b.sphere((0, F2 + 0.85, 0), 0.26, M["brass"], 24, 12),
+        b.cylinder((0, F2 + 0.05, 0), 0.5, 0.1, M["wood_dark"], 24),
         b.box((0.25, F2 + 0.55, 0.05), (0.06, 0.06, 0.12), M["steel"]),
     )), name="projector")
     A.piece("room2f/projector_lens", A.mesh("lens", lambda b: b.sphere((0, 0, 0), 0.1, A.material(
@@ -474,7 +493,7 @@ def floor2():
         A.piece("room2f/planet/" + nm, A.mesh("planet_" + nm, lambda b, r=r, mat=mat: b.sphere((0, 0, 0), r, mat, 24, 12)),
                 pos)
     # The rocket ornament on its pedestal; its lid lifts to y 6.151, six colour buttons.
-    rx, rz = 2.3, -1.9
+    rx, rz = 1.9, 1.9
     A.deco("room2f", A.mesh("rocket_ornament", lambda b: (
         b.box((rx, F2 + 0.4, rz), (0.5, 0.8, 0.5), M["wood"]),
         b.cylinder((rx, F2 + 0.85, rz), 0.12, 0.1, M["white"], 24),
@@ -488,7 +507,7 @@ def floor2():
     btn = A.mesh("rocket_button", lambda b: b.cylinder((0, 0, 0), 0.03, 0.02, A.material("rocket_button", (255, 255, 255), 0.4),
                                                         16, axis="z"))
     for i in range(6):
-        A.piece("room2f/rocket_okimono_button%d" % (i + 1), btn, (rx - 0.15 + 0.06 * i, F2 + 0.6, rz + 0.26))
+        A.piece("room2f/rocket_okimono_button%d" % (i + 1), btn, (rx - 0.15 + 0.06 * i, F2 + 0.6, rz - 0.26))
     # low benches around the projector
     for a in (40, 140, 220, 320):
         c, s = math.cos(math.radians(a)) * 2.2, math.sin(math.radians(a)) * 2.2
@@ -506,6 +525,24 @@ def floor3():
     skirting("room3f", F3, M["trim"])
     A.deco("room3f", A.mesh("elevator_frame"), (0, F3, 0), name="elevator_frame")
     shaft(F3, "room3f")
+    A.deco("room3f", A.box_mesh("rug3f", (2.6, 0.01, 1.8), M["carpet"]), (0, F3 + 0.005, 0.6), name="rug3f")
+    # A map of the sky over a chest of drawers on the north wall, and a tall clock.
+    A.deco("room3f", A.mesh("sky_map", lambda b: (
+        b.box((0, 0, 0), (1.5, 1.0, 0.03), M["brass"]),
+        b.rect((0, 0, -0.016), 1.4, 0.9, A.material("sky_map", (255, 255, 255), 0.8, image=T.star_chart(512, 12)), "-z"),
+    )), (0, F3 + 1.85, 3.58), name="sky_map")
+    A.deco("room3f", A.mesh("chest", lambda b: (
+        b.box((0, 0.45, 0), (1.3, 0.9, 0.45), M["wood"]),
+        *[b.box((0, 0.18 + 0.28 * i, -0.23), (1.2, 0.22, 0.02), M["wood_dark"]) for i in range(3)],
+        *[b.box((x, 0.18 + 0.28 * i, -0.25), (0.12, 0.03, 0.02), M["brass"]) for i in range(3) for x in (-0.3, 0.3)],
+    )), (0, F3, 3.35), name="chest")
+    A.deco("room3f", A.mesh("tall_clock", lambda b: (
+        b.box((0, 1.0, 0), (0.45, 2.0, 0.35), M["wood_dark"]),
+        b.cylinder((0, 1.6, -0.18), 0.17, 0.02, M["cream"], 24, axis="z"),
+        b.box((0, 1.62, -0.195), (0.015, 0.12, 0.005), M["black"]),
+        b.box((0.04, 1.6, -0.195), (0.09, 0.012, 0.005), M["black"]),
+        b.cylinder((0, 0.9, -0.16), 0.07, 0.02, M["brass"], 16, axis="z"),
+    )), (-3.25, F3, 2.6), name="tall_clock")
     A.deco("room3f", A.mesh("sconce"), (-1.9, F3 + 2.0, 3.58), name="sconce")
     A.deco("room3f", A.mesh("sconce"), (1.9, F3 + 2.0, 3.58), name="sconce")
     # The desk and its drawer with three colour buttons.
@@ -550,26 +587,34 @@ def floor3():
     A.node("BakeObj")
     A.node("BakeObj/Room3FObj")
     A.piece("BakeObj/Room3FObj/train_home", A.mesh("train_home", lambda b: (
-        b.box((6.4, F3 - 0.1, 0), (5.6, 0.2, 16), M["concrete"], uv_scale=0.5),
+        b.box((6.4, F3 - 0.1, 0), (5.6, 0.2, 16), M["tiles"], uv_scale=0.5),
         b.box((9.1, F3 - 0.01, 0), (0.2, 0.02, 16), M["yellow"]),
         b.box((6.4, F3 + 1.8, 8.0), (5.6, 4.0, 0.1), M["concrete"]),
         b.box((3.7, F3 + 1.8, 0), (0.1, 4.0, 16), M["concrete"]),
         b.box((6.4, F3 + 3.8, 0), (7.4, 0.1, 16), M["plaster"]),
         b.box((10.3, F3 - 1.0, 0), (2.4, 0.2, 40), M["black"]),
         *[b.box((x, F3 - 0.85, 0), (0.08, 0.1, 40), M["steel"]) for x in (9.8, 10.8)],
-        *[b.box((5.0 + 1.4 * i, F3 + 3.6, 0), (0.2, 0.3, 16), M["lamp"]) for i in range(4)],
-        b.box((5.2, F3 + 1.6, -7.9), (1.6, 0.8, 0.05), A.material("station_sign", (40, 60, 120), 0.5)),
+        *[b.box((5.0 + 2.6 * i, F3 + 3.7, 0), (0.08, 0.06, 15), M["tube"]) for i in range(2)],
+        *[b.box((7.6, F3 + 1.85, z), (0.3, 3.9, 0.3), M["tiles"]) for z in (-5.0, 0.0, 5.0)],
+        *[b.box((5.0, F3 + 0.23, z), (0.45, 0.06, 1.6), M["wood"]) for z in (-2.5, 2.5)],
+        *[b.box((5.0, F3 + 0.1, z + dz), (0.4, 0.2, 0.06), M["steel"]) for z in (-2.5, 2.5) for dz in (-0.7, 0.7)],
+        b.box((7.6, F3 + 2.6, -4.84), (1.4, 0.4, 0.04), A.material("station_sign", (40, 70, 150), 0.5,
+                                                                   emission=(30, 50, 110), strength=0.6)),
+        b.box((7.6, F3 + 2.6, -4.815), (1.0, 0.08, 0.01), M["white"]),
     )), (0, 0, 0))
+    win = A.material("train_window", (200, 230, 255), 0.1, emission=(150, 170, 170), strength=0.7)
     A.piece("room3f/train_3f", A.mesh("train", lambda b: (
-        b.box((0, 1.2, 0), (2.2, 2.6, 14), M["train"]),
-        b.box((-1.11, 1.6, 0), (0.02, 0.5, 13), A.material("train_window", (200, 230, 255), 0.1,
-                                                           emission=(90, 120, 150))),
-        b.box((-1.115, 0.5, 0), (0.02, 0.1, 14), M["train_trim"]),
-        b.box((0, 2.55, 0), (1.8, 0.1, 13.8), M["steel"]),
+        b.box((0, 1.25, 0), (2.2, 2.5, 14), M["train"]),
+        b.box((-1.105, 1.08, 0), (0.02, 0.22, 14), M["train_blue"]),
+        b.box((-1.106, 1.22, 0), (0.02, 0.04, 14), M["train_trim"]),
+        *[b.box((-1.108, 1.65, z), (0.02, 0.6, 1.1), win) for z in (-5.6, -3.0, -1.6, -0.2, 1.2, 2.6, 4.0, 5.6)],
+        b.box((0, 2.55, 0), (1.8, 0.12, 13.8), M["steel"]),
+        *[b.box((0, 0.05, z), (1.9, 0.3, 1.2), M["black"]) for z in (-5, 5)],
     )), (10.3, F3 - 0.8, 0))
     cdoor = A.mesh("carriage_door", lambda b: (b.box((0, 1.0, 0), (0.05, 2.0, 0.5), M["train"]),
-                                              b.box((-0.03, 1.3, 0), (0.01, 0.5, 0.3), A.material(
-                                                  "carriage_window", (200, 230, 255), 0.1, emission=(70, 90, 110)))))
+                                              b.box((-0.027, 1.0, 0.24), (0.01, 2.0, 0.02), M["black"]),
+                                              b.box((-0.03, 1.35, 0), (0.01, 0.6, 0.32), win),
+                                              b.box((-0.03, 0.55, 0), (0.01, 0.2, 0.5), M["train_blue"])))
     A.piece("room3f/train_kyakusha_tobiraL", cdoor, (9.17, F3, -4.2))
     A.piece("room3f/train_kyakusha_tobiraR", cdoor, (9.17, F3, -4.7))
     A.piece("room3f/train_kyakusha_tobiraR/train_kyakusha_tobiraR_slide", A.box_mesh(

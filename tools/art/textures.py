@@ -209,3 +209,15 @@ def moon_phase(size=128, phase=0, phases=7, seed=61):
     rim = (r > 0.8) & (r < 0.86)
     img[rim] = np.array([120, 86, 40]) / 255.0
     return np.clip(img, 0, 1)
+
+
+def tiles(size=256, seed=71):
+    """Pale square tiles with grey grout, a little speckled."""
+    n = fbm(size, seed, 4, 16)
+    img = np.ones((size, size, 3)) * (np.array([196, 194, 186]) / 255.0) * (0.9 + 0.15 * n[:, :, None])
+    t = size // 4
+    img[::t, :] *= 0.55
+    img[:, ::t] *= 0.55
+    img[1::t, :] *= 0.8
+    img[:, 1::t] *= 0.8
+    return np.clip(img, 0, 1)

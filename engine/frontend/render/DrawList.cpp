@@ -232,6 +232,10 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
         if (a.second.kind != b.second.kind) return a.second.kind < b.second.kind;
         return a.second.index < b.second.index;
       });
+      // Opaque pieces near to far, so that the depth test spares the shading of what is hidden.
+      std::stable_sort(cd.opaque.begin(), cd.opaque.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return glm::dot(pieces[a].centre - pos, forward) < glm::dot(pieces[b].centre - pos, forward);
+      });
       for (auto& [d, t] : far) cd.transparent.push_back(t);
       particleEye = std::pair{pos, forward};
     }

@@ -56,7 +56,9 @@ uniform float uShininess;
 out vec4 fragColor;
 void main() {
   vec4 base = uColor * texture(uBaseTex, vUv);
-  if (base.a < uAlphaCutoff) discard;
+  // Masked surfaces go through the blended pass: below the cut-off they vanish. (No
+  // discard here: it would cost every opaque fragment its early depth test.)
+  if (base.a < uAlphaCutoff) base.a = 0.0;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 toEye = normalize(uEye - vWorldPos);

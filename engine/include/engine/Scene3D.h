@@ -39,8 +39,8 @@ struct Material {
   void EnableKeyword(std::string_view k) { keywords.emplace(k); }
   void DisableKeyword(std::string_view k);
   bool IsKeywordEnabled(std::string_view k) const { return keywords.find(k) != keywords.end(); }
-  /// Drawn after opaque pieces when it blends or its alpha is below 1.
-  bool transparent() const { return alpha == Alpha::Blend || color.a < 0.999f; }
+  /// Drawn after opaque pieces when it blends, is masked or its alpha is below 1.
+  bool transparent() const { return alpha != Alpha::Opaque || color.a < 0.999f; }
 };
 
 /// A camera; the one tagged "MainCamera" is the game's view.

@@ -23,6 +23,7 @@ class SaveStore;
 class EffectPool;
 class AdNetwork;
 class ConsentService;
+class ScreenReader;
 
 /// The live scene: root objects, the frame loop and the services that the frame
 /// loop drives (sequences, tweens, hand-offs). One World per running game.
@@ -79,6 +80,8 @@ class World {
   /// advances the network before the hand-offs are drained.
   AdNetwork* adNetwork = nullptr;
   ConsentService* consent = nullptr;
+  /// Reads the drawn frame back (screenshot notes); none: captures come back empty.
+  ScreenReader* screenReader = nullptr;
 
   /// One frame: hand-offs, pending starts, fixed steps, ticking updates, sequences,
   /// tweens. `realDelta` (seconds) defaults to `dt`.

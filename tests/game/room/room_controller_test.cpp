@@ -184,16 +184,11 @@ TEST_F(SetRoomTest, OnlyThePosterOfTheGamesRiddleIsUp) {
 }
 
 TEST_F(SetRoomTest, PutsTheFixturesBackByTagAndTheGimmickTablesToTheirStart) {
-  for (const char* tag : {"Hikidashi1", "Hiraki5"}) {
-    eng::Object* o = world_->CreateObject(tag);
-    o->SetTag(tag);
-    o->AddComponent<Probe>();
-  }
+  for (const char* tag : {"Hikidashi1", "Hiraki5"}) rec_->StandIn(tag);
   AC::shikakeIroAwase6Pass = {1, 1, 1, 1, 1, 1};
-  testsupport::LogCapture log(eng::log::Level::Error);
   Send("SetRoom");
-  // "SetInitProc" reached the two fixtures (the probe does not handle it: logged).
-  EXPECT_TRUE(log.Contains("SetInitProc"));
+  EXPECT_TRUE(rec_->Has("Hikidashi1:SetInitProc"));
+  EXPECT_TRUE(rec_->Has("Hiraki5:SetInitProc"));
   EXPECT_EQ(AC::shikakeIroAwase6Pass[0], 0);
   EXPECT_FLOAT_EQ(ColorOf("room2f/rocket_okimono_button1").r, 0.f);
 }

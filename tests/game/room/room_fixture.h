@@ -2,11 +2,12 @@
 
 // A world built in code around the room controller: the room root with a piece at
 // every path the controller looks for, moon ornament and effect templates in a temp
-// content folder, the main camera, and probes standing in for the controllers the
-// room talks to. Every probe writes what it hears, with the simulated time, into one
-// list.
+// content folder, the main camera, and stand-ins of the shared send recorder for the
+// controllers the room talks to; what they hear goes, with the simulated time, into
+// one list.
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "game/room/RoomController.h"
 #include "game/room/ShikakeIroAwaseColor.h"
 #include "support/log_capture.h"
+#include "support/send_recorder.h"
 #include "support/temp_dir.h"
 
 namespace roomtest {
@@ -68,58 +70,12 @@ inline constexpr std::array<std::string_view, 26> kSounds{
     "PlayLockKeySound",          "PlayDoorSound",             "PlayNejiSound",
     "PlayTapSound",              "PlaySystemButtonTapSound"};
 
-/// Hears the sounds, the screen moves and the interface and inventory requests.
-class Probe : public eng::Component {
-  ENG_COMPONENT(Probe, eng::Component)
- public:
-  template <std::size_t N>
-  void Sound() {
-    Note(std::string(kSounds[N]));
-  }
-  void OnScreenButton(int screen) {
-    AC::nowScreenNo = screen;
-    Note("OnScreenButton " + std::to_string(screen));
-  }
-  void StartCinema() { Note("StartCinema"); }
-  void DispGameClear() { Note("DispGameClear"); }
-  void UnDispMenuButton() { Note("UnDispMenuButton"); }
-  void UnDispMoveButton() { Note("UnDispMoveButton"); }
-  void SetActiveItemSlot(bool on) { Note(std::string("SetActiveItemSlot ") + (on ? "true" : "false")); }
-  void GetItem(int item) { Note("GetItem " + std::to_string(item)); }
-  void GetAgainItem(int item) { Note("GetAgainItem " + std::to_string(item)); }
-  void PutItem(int item) { Note("PutItem " + std::to_string(item)); }
-  void DeleteItem(int item) {
-    AC::itemInfo[static_cast<std::size_t>(item)] = 9;
-    Note("DeleteItem " + std::to_string(item));
-  }
-  void ChangeItemTaiyoParts() { Note("ChangeItemTaiyoParts"); }
-  void DispHintPlanet() { Note("DispHintPlanet"); }
-  void TurnPlanet() { Note("TurnPlanet"); }
-  void Ping() { Note(object().name() + " Ping"); }
-  // The save requests go to a controller that is never started.
-  static inline AC* saver = nullptr;
-  void NoSaveGameDataInit() { saver->NoSaveGameDataInit(); }
-  void SaveEventInfoProc(int e) { saver->SaveEventInfoProc(e); }
-  void ClearEventInfoProc(int e) { saver->ClearEventInfoProc(e); }
-  void SaveSeizaPos() { saver->SaveSeizaPos(); }
-};
-
-template <std::size_t... I>
-eng::TypeInfo MakeProbeType(std::index_sequence<I...>) {
-  return eng::MakeType<Probe>(
-      "RoomTestProbe",
-      {ENG_MSG(Probe, OnScreenButton), ENG_MSG(Probe, StartCinema), ENG_MSG(Probe, DispGameClear),
-       ENG_MSG(Probe, UnDispMenuButton), ENG_MSG(Probe, UnDispMoveButton), ENG_MSG(Probe, SetActiveItemSlot),
-       ENG_MSG(Probe, GetItem), ENG_MSG(Probe, GetAgainItem), ENG_MSG(Probe, PutItem), ENG_MSG(Probe, DeleteItem),
-       ENG_MSG(Probe, ChangeItemTaiyoParts), ENG_MSG(Probe, DispHintPlanet), ENG_MSG(Probe, TurnPlanet),
-       ENG_MSG(Probe, Ping), ENG_MSG(Probe, NoSaveGameDataInit), ENG_MSG(Probe, SaveEventInfoProc),
-       ENG_MSG(Probe, ClearEventInfoProc), ENG_MSG(Probe, SaveSeizaPos), eng::Msg<&Probe::Sound<I>>(kSounds[I])...});
-}
-
-inline const eng::TypeInfo& Probe::StaticType() {
-  static const eng::TypeInfo t = MakeProbeType(std::make_index_sequence<kSounds.size()>{});
-  return t;
-}
+/// The other messages the room, its fixtures and its screens send, besides the sounds.
+inline constexpr std::array<std::string_view, 20> kHeard{
+    "OnScreenButton",     "StartCinema",       "DispGameClear",        "UnDispMenuButton", "UnDispMoveButton",
+    "SetActiveItemSlot",  "GetItem",           "GetAgainItem",         "PutItem",          "DeleteItem",
+    "ChangeItemTaiyoParts", "DispHintPlanet",  "TurnPlanet",           "Ping",             "NoSaveGameDataInit",
+    "SaveEventInfoProc",  "ClearEventInfoProc", "SaveSeizaPos",        "SetInitProc",      "OpenHikidashi"};
 
 /// Every path below the room root that the controller looks for.
 inline const std::vector<std::string>& PiecePaths() {
@@ -209,7 +165,7 @@ class RoomFixture : public ::testing::Test {
     static bool registered = false;
     if (!registered) {
       game::RegisterGameTypes(eng::TypeRegistry::Global());
-      eng::TypeRegistry::Global().Add(Probe::StaticType());
+      eng::TypeRegistry::Global().Add(testsupport::StandInMark::StaticType());
       registered = true;
     }
     game::ResetProcessState();
@@ -235,13 +191,13 @@ class RoomFixture : public ::testing::Test {
 
     eng::Object* saverObj = world_->CreateObject("Saver");
     saverObj->SetActive(false);  // never started: only its save operations are used
-    Probe::saver = saverObj->AddComponent<AC>();
+    saver_ = saverObj->AddComponent<AC>();
+    rec_ = std::make_unique<testsupport::SendRecorder>(*world_);
     for (const char* tag : {"ApplicationController", "PanelWall", "UIController", "AudioMixerController",
-                            "ItemController", "Planet"}) {
-      eng::Object* o = world_->CreateObject(tag);
-      o->SetTag(tag);
-      o->AddComponent<Probe>();
-    }
+                            "ItemController", "Planet"})
+      rec_->StandIn(tag);
+    for (auto name : kSounds) Hear(name);
+    for (auto name : kHeard) Hear(name);
     camera_ = world_->CreateObject("Main Camera");
     camera_->SetTag("MainCamera");
     camera_->AddComponent<eng::Camera>();
@@ -254,11 +210,31 @@ class RoomFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    rec_->Detach();
     world_.reset();
     res_.reset();
     std::filesystem::remove_all(dir_);
     game::ResetProcessState();
-    Probe::saver = nullptr;
+  }
+
+  /// Notes every `name` a stand-in receives, with the time, and plays the part of the
+  /// receivers whose effect the room depends on (saves, the screen number, used items).
+  void Hear(std::string_view name) {
+    rec_->OnMessage(std::string(name), [this, name] {
+      const std::string& e = rec_->entries().back();
+      const auto colon = e.find(':');
+      std::string what = e.substr(colon + 1);
+      const auto space = what.find(' ');
+      const int n = space == std::string::npos ? 0 : std::atoi(what.c_str() + space + 1);
+      if (name == "Ping") what = e.substr(0, colon) + " Ping";
+      Note(what);
+      if (name == "OnScreenButton") AC::nowScreenNo = n;
+      if (name == "DeleteItem") AC::itemInfo[static_cast<std::size_t>(n)] = 9;
+      if (name == "NoSaveGameDataInit") saver_->NoSaveGameDataInit();
+      if (name == "SaveEventInfoProc") saver_->SaveEventInfoProc(n);
+      if (name == "ClearEventInfoProc") saver_->ClearEventInfoProc(n);
+      if (name == "SaveSeizaPos") saver_->SaveSeizaPos();
+    });
   }
 
   void Write(const std::string& rel, const std::string& text) {
@@ -338,6 +314,8 @@ class RoomFixture : public ::testing::Test {
   eng::Object* camera_ = nullptr;
   eng::Object* flash_ = nullptr;
   game::RoomController* rc_ = nullptr;
+  AC* saver_ = nullptr;
+  std::unique_ptr<testsupport::SendRecorder> rec_;
 };
 
 }  // namespace roomtest
