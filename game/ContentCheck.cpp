@@ -108,6 +108,11 @@ void CheckMessageBindings(const ContentIndex& index, std::vector<eng::ContentErr
 // and a row in the camera table; every screen template has a camera row as well.
 void CheckScreenNumbers(const ContentIndex& index, eng::Resources& resources,
                         std::vector<eng::ContentError>& errors) {
+  // A missing or unreadable camera table is already in the list: reading it again here
+  // would only log the same fault once more, and every screen would lack its row.
+  if (!resources.Exists(eng::ResourceKind::Template, SetCameraPos::kTablePath) ||
+      !resources.JsonError(SetCameraPos::kTablePath).empty())
+    return;
   const auto rows = SetCameraPos::TableScreens(resources);
   const std::set<int> withRow(rows.begin(), rows.end());
   const std::string table = std::string(SetCameraPos::kTablePath) + ".json";

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,7 +10,9 @@
 #include "engine/Fields.h"
 #include "engine/TypeInfo.h"
 #include "game/ContentCheck.h"
+#include "game/ContentRules.h"
 #include "game/Game.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -116,6 +119,35 @@ TEST_F(ContentCheckTest, ScreenNumbersNeedATemplateAndACameraRow) {
                         "UI/Case.json: Case: ScreenButton.m_ScreenNo: screen 102 has no row in "
                         "Data/RoomCameraPos.json",
                     }));
+}
+
+// A folder without the camera table (an empty one, a wrong --content) reports the table
+// once, in the list, and logs nothing besides; a broken table is one error too, not one
+// per screen.
+TEST_F(ContentCheckTest, AMissingOrBrokenCameraTableIsReportedOnceInTheList) {
+  struct Case {
+    const char* table;  // the camera table's text, or null for no file
+    const char* expected;
+  };
+  const Case cases[] = {
+      {nullptr, "Data/RoomCameraPos.json: missing: the game needs this table"},
+      {"{\"sheets\": [", "Data/RoomCameraPos.json"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(root_ / "Data/RoomCameraPos.json");
+    if (c.table) Write("Data/RoomCameraPos", c.table);
+    eng::Resources res(root_);
+    res.SetRequirements(game::GameContentRequirements());
+    testsupport::LogCapture log;
+    std::vector<std::string> errors;
+    for (const auto& e : game::CheckContent(res)) errors.push_back(e.ToString());
+    int mentions = 0;
+    for (const auto& e : errors) mentions += e.find("Data/RoomCameraPos") != std::string::npos;
+    EXPECT_EQ(mentions, 1) << Joined(errors);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.rfind(c.expected, 0) == 0; }))
+        << Joined(errors);
+    if (!c.table) EXPECT_FALSE(log.Contains("RoomCameraPos")) << Joined(log.lines());
+  }
 }
 
 TEST(GameContentCheckTest, TheGamesContentPasses) {

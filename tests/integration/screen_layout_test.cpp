@@ -4,7 +4,9 @@
 //  - the parts of a face keep clear of each other (a picture over another, a banner
 //    slot over a text),
 //  - every tap receiver and every text lies inside the screen,
-//  - every text's ink fits its rectangle (nothing spills past its button).
+//  - every text's ink fits its rectangle (nothing spills past its button),
+//  - the letters of two texts of one part keep half a letter apart (a name that
+//    wraps onto its subtitle).
 // Boards are found by listing content/Board, so a new board is checked without a
 // change here. A failure names the face or board, the class, the language and the
 // objects.
@@ -87,6 +89,8 @@ struct Item {
   eng::Object* receiver;  // null for what only draws
   std::size_t part;
   eng::Rect rect;
+  eng::Rect ink{};  // where a text's letters land; empty for a picture or a receiver
+  float letterPx = 0;  // a text's letter height
 };
 
 class LayoutCheck {
@@ -116,7 +120,10 @@ class LayoutCheck {
       const Item& A = items_[a];
       if ((A.receiver || DrawsText(*A.obj)) && !Inside(A.rect, screen, 1.f))
         ADD_FAILURE() << Where() << A.obj->Path() << " " << Describe(A.rect) << " is outside the screen";
-      if (DrawsText(*A.obj)) CheckInk(A);
+      if (DrawsText(*A.obj)) items_[a].ink = CheckInk(items_[a]);
+    }
+    for (std::size_t a = 0; a < items_.size(); ++a) {
+      const Item& A = items_[a];
       for (std::size_t b = a + 1; b < items_.size(); ++b) {
         const Item& B = items_[b];
         if (A.receiver && B.receiver && A.receiver != B.receiver && !Related(A.receiver, B.receiver) &&
@@ -135,6 +142,13 @@ class LayoutCheck {
           // are two buttons or pieces run together.
           ADD_FAILURE() << Where() << "pictures " << A.obj->Path() << " " << Describe(A.rect) << " and "
                         << B.obj->Path() << " " << Describe(B.rect) << " partly cover each other";
+        } else if (A.part == B.part && A.ink.w > 0 && B.ink.w > 0 &&
+                   Overlap(A.ink, B.ink, 0.5f * std::min(A.letterPx, B.letterPx)) && Once(A.obj, B.obj)) {
+          // Texts of one part may have boxes that touch (a name over its subtitle); what
+          // matters is their letters. Two texts closer than half a letter read as one
+          // paragraph or run into each other, as a name wrapping onto its subtitle does.
+          ADD_FAILURE() << Where() << "the letters of " << A.obj->Path() << " " << Describe(A.ink) << " and "
+                        << B.obj->Path() << " " << Describe(B.ink) << " run into each other";
         }
       }
     }
@@ -211,15 +225,16 @@ class LayoutCheck {
   }
 
   // Lays the text out as the renderer does, but without the box's clipping, and finds
-  // where its ink lands.
-  void CheckInk(const Item& item) {
-    if (!text_) return;
+  // where its ink lands (returned; empty when nothing is drawn).
+  eng::Rect CheckInk(Item& item) {
+    if (!text_) return {};
     const auto* label = item.obj->GetComponent<eng::Text>();
     const eng::Canvas* canvas = eng::ui::CanvasOf(*item.obj);
     float scale = canvas ? canvas->ScaleFactor(cls_.width, cls_.height) : 1.f;
     for (const eng::Object* o = item.obj; o && !o->GetComponent<eng::Canvas>(); o = o->parent()) scale *= o->localScale().y;
     eng::TextStyle style;
     style.sizePx = std::clamp(std::round(label->m_FontSize * scale * 4.f) / 4.f, 1.f, 512.f);
+    item.letterPx = style.sizePx;
     style.color = {1, 1, 1, 1};
     style.hAlign = label->m_Alignment == eng::Text::Align::Center  ? eng::TextStyle::Align::Center
                    : label->m_Alignment == eng::Text::Align::Right ? eng::TextStyle::Align::Right
@@ -231,7 +246,7 @@ class LayoutCheck {
     style.maxWidthPx = label->m_Wrap ? boxW : 0;
     style.boxHeightPx = 0;
     auto bitmap = text_->Render(label->m_Text, style);
-    if (!bitmap || bitmap->rgba.empty()) return;
+    if (!bitmap || bitmap->rgba.empty()) return {};
     int x0 = bitmap->width, y0 = bitmap->height, x1 = -1, y1 = -1;
     for (int y = 0; y < bitmap->height; ++y)
       for (int x = 0; x < bitmap->width; ++x)
@@ -241,7 +256,7 @@ class LayoutCheck {
           x1 = std::max(x1, x);
           y1 = std::max(y1, y);
         }
-    if (x1 < 0) return;
+    if (x1 < 0) return {};
     // Place the laid-out block in the rectangle as the renderer would (screen y up).
     const float pad = static_cast<float>(bitmap->padPx);
     const float blockW = label->m_Wrap ? static_cast<float>(boxW) : static_cast<float>(bitmap->width) - 2 * pad;
@@ -258,7 +273,7 @@ class LayoutCheck {
     if (!Inside(ink, r, kInkSlackPx)) {
       ADD_FAILURE() << Where() << "the ink of " << item.obj->Path() << " (\"" << label->m_Text << "\") "
                     << Describe(ink) << " does not fit its rectangle " << Describe(r);
-      return;
+      return ink;
     }
     // On a button's picture the label keeps off the rim: a tenth of the button each
     // side, and on our round buttons (square pictures) inside three quarters of the
@@ -285,6 +300,7 @@ class LayoutCheck {
                         << Describe(ink) << " runs onto the rim of its button " << face->Path() << " " << Describe(*b);
       }
     }
+    return ink;
   }
 
   eng::World& world_;
