@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -44,9 +45,7 @@ class ContentDir {
  public:
   ContentDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("obs_audio_" + std::string(info->test_suite_name()) + "_" + info->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
+    root_ = testsupport::MakeTempDir("obs_audio_" + std::string(info->test_suite_name()) + "_" + info->name() + "_");
   }
   ~ContentDir() {
     std::error_code ec;
@@ -263,8 +262,8 @@ TEST(RecordingAudio, MissingClipIsWarnedOnceNamingItAndPlaysNothing) {
 TEST(RecordingAudio, ClipOutsideTheContentFolderIsRefused) {
   ContentDir dir;
   dir.Add("inside.wav");
-  // A real file one level up must still not be reachable through "..".
-  const fs::path outside = dir.root().parent_path() / "obs_audio_outside_clip.wav";
+  // A real file one level up from the audio folder must still not be reachable through "..".
+  const fs::path outside = dir.root() / "outside_clip.wav";
   std::ofstream(outside) << "x";
   RecordingAudio audio(dir.root() / "Sound");
   fs::create_directories(dir.root() / "Sound");

@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -73,11 +74,8 @@ class ContentTest : public ::testing::Test {
       eng::TypeRegistry::Global().Add(Settings::StaticType());
       registered = true;
     }
-    dir_ = std::filesystem::temp_directory_path() /
-           ("obs_content_" + std::to_string(getpid()) + "_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = testsupport::MakeTempDir("obs_content_" +
+                                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_");
     listener_ = eng::log::AddListener([this](eng::log::Level l, std::string_view s) {
       if (l == eng::log::Level::Error) errors_.emplace_back(s);
     });

@@ -11,6 +11,7 @@
 #include "engine/Particles.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ class EffectsTest : public ::testing::Test {
     (void)once;
     g_spawned = 0;
     // One folder per test: ctest runs the tests of this file in parallel processes.
-    dir_ = std::filesystem::temp_directory_path() /
-           ("obs_effects_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = testsupport::MakeTempDir("obs_effects_");
     std::filesystem::create_directories(dir_ / "Effect");
     // A burst that lives half a second, with a child system that lives a second.
     std::ofstream(dir_ / "Effect/EFF_spark.json") << R"({"name":"EFF_spark","components":[

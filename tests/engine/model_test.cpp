@@ -13,6 +13,7 @@
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
 #include "support/glb_fixture.h"
+#include "support/temp_dir.h"
 
 namespace eng {
 void RegisterEngineTypes(TypeRegistry& registry);
@@ -131,10 +132,8 @@ class ModelContentTest : public ::testing::Test {
       eng::RegisterEngineTypes(eng::TypeRegistry::Global());
       registered = true;
     }
-    dir_ = std::filesystem::temp_directory_path() /
-           ("obs_model_" + std::to_string(getpid()) + "_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
+    dir_ = testsupport::MakeTempDir("obs_model_" +
+                                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_");
     std::filesystem::create_directories(dir_ / "Models");
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ TEST(Png, RoundTripKeepsEveryPixel) {
 }
 
 TEST(Png, FileRoundTripReplacesAnOldFile) {
-  const auto dir = std::filesystem::temp_directory_path() / ("png_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const auto dir = testsupport::MakeTempDir("png_test_");
   const auto file = dir / "shot.png";
   { std::ofstream(file) << "old contents"; }
   const eng::Picture src = Gradient(9, 4, 3);

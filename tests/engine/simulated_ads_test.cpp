@@ -12,6 +12,7 @@
 #include "engine/SimulatedAds.h"
 #include "engine/World.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ struct SimWorld {
 };
 
 std::filesystem::path Folder(const std::string& name) {
-  auto p = std::filesystem::temp_directory_path() / ("obs_simads_" + name + std::to_string(::getpid()));
-  std::filesystem::remove_all(p);
-  std::filesystem::create_directories(p);
-  return p;
+  return testsupport::MakeTempDir("obs_simads_" + name + "_");
 }
 
 }  // namespace

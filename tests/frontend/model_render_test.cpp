@@ -11,6 +11,7 @@
 #include "engine/frontend/Renderer.h"
 #include "frontend/offscreen_scene.h"
 #include "support/glb_fixture.h"
+#include "support/temp_dir.h"
 
 namespace eng {
 void RegisterEngineTypes(TypeRegistry& registry);
@@ -35,7 +36,7 @@ class ModelRenderTest : public testsupport::OffscreenSceneTest {
       eng::RegisterEngineTypes(eng::TypeRegistry::Global());
       registered = true;
     }
-    dir_ = std::filesystem::temp_directory_path() / ("obs_model_render_" + std::to_string(getpid()));
+    dir_ = testsupport::MakeTempDir("obs_model_render_");
     std::filesystem::create_directories(dir_ / "Models");
     // "room" at the origin, unturned: the quad stands in the engine's z = 0 plane facing -z.
     const auto bytes = testsupport::QuadModel([](nlohmann::json& d) {

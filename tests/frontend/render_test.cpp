@@ -23,6 +23,7 @@
 #include "engine/frontend/Renderer.h"
 #include "frontend/offscreen_scene.h"
 #include "engine/frontend/Window.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ class RenderWithContent : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    root = fs::temp_directory_path() / ("render_test_" + std::to_string(::getpid()));
+    root = testsupport::MakeTempDir("render_test_");
     fs::create_directories(root / "Pictures");
     resources = std::make_unique<eng::Resources>(root);
   }
@@ -412,10 +413,11 @@ TEST_F(RenderTest, CaptureRegionMatchesTheFrame) {
 TEST_F(RenderTest, ScreenshotFileHoldsTheFrame) {
   AddCamera({0, 0, -5}, {0, 1, 0, 1});
   renderer->Render(world, nullptr);
-  const fs::path file = fs::temp_directory_path() / ("render_shot_" + std::to_string(::getpid()) + ".png");
+  const fs::path dir = testsupport::MakeTempDir("render_shot_");
+  const fs::path file = dir / "shot.png";
   ASSERT_TRUE(eng::capture::SavePng(*renderer, file));
   const auto back = eng::png::LoadFile(file);
-  fs::remove(file);
+  fs::remove_all(dir);
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->width, kW);
   EXPECT_EQ(back->height, kH);

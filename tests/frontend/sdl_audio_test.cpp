@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -140,8 +141,7 @@ TEST_F(SdlAudioTest, MissingClipIsWarnedOnceAndPlaysNothing) {
 }
 
 TEST_F(SdlAudioTest, UndecodableClipIsWarnedOnceNamingTheFileAndPlaysNothing) {
-  const fs::path root = fs::temp_directory_path() / "obs_sdl_audio_undecodable";
-  fs::remove_all(root);
+  const fs::path root = testsupport::MakeTempDir("obs_sdl_audio_undecodable_");
   fs::create_directories(root / "Sound");
   std::ofstream(root / "Sound/broken.wav") << "this is not a wave file";
   {

@@ -9,6 +9,7 @@
 
 #include "engine/frontend/TextRenderer.h"
 #include "tools/language_samples.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -137,9 +138,7 @@ TEST(TextFontsTest, MissingFontsAreReported) {
     }
   }
   ASSERT_FALSE(latin.empty()) << kFontHelp;
-  const fs::path dir = fs::path(::testing::TempDir()) / "text_test_latin_only";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = testsupport::MakeTempDir("text_test_latin_only_");
   fs::copy_file(latin, dir / latin.filename());
   auto text = eng::TextRenderer::Create(dir.string());
   ASSERT_NE(text, nullptr);

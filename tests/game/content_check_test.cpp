@@ -13,6 +13,7 @@
 #include "game/ContentRules.h"
 #include "game/Game.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ class ContentCheckTest : public ::testing::Test {
   void SetUp() override {
     game::RegisterGameTypes(eng::TypeRegistry::Global());
     eng::TypeRegistry::Global().Add(Door::StaticType());
-    root_ = fs::path("content_check") / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(root_);
+    root_ = testsupport::MakeTempDir(std::string("obs_content_check_") +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_");
     // A scene with the tagged receiver, screen 100 with its camera row.
     Write("Scenes/main", R"({"children": [{"name": "Door", "tag": "Door", "components": [{"type": "CheckDoor"}]}]})");
     Write("Screen/Screen100", R"({"name": "Screen100", "components": [{"type": "ScreenController"}]})");

@@ -8,13 +8,13 @@
 #include "engine/World.h"
 #include "engine/frontend/Renderer.h"
 #include "game/Game.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 // The title scene of the real content, drawn offscreen at a screen size.
 eng::Picture DrawTitle(int w, int h) {
-  const auto save = std::filesystem::temp_directory_path() / ("obs_aspect_" + std::to_string(w) + "x" + std::to_string(h));
-  std::filesystem::remove_all(save);
+  const auto save = testsupport::MakeTempDir("obs_aspect_" + std::to_string(w) + "x" + std::to_string(h) + "_");
   eng::TestPlatform platform;
   platform.SetScreenSize(w, h);
   eng::RecordingAudio audio;

@@ -34,6 +34,7 @@
 #include "game/core/Const.h"
 #include "game/core/Localization.h"
 #include "game/items/ZoomItemInfo.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -321,9 +322,8 @@ class ScreenLayout : public ::testing::TestWithParam<Param> {
  protected:
   void SetUp() override {
     const Param& p = GetParam();
-    dir_ = fs::temp_directory_path() /
-           ("obs_screen_layout_" + std::to_string(p.cls.width) + "x" + std::to_string(p.cls.height) + (p.debug ? "d" : ""));
-    fs::remove_all(dir_);
+    dir_ = testsupport::MakeTempDir("obs_screen_layout_" + std::to_string(p.cls.width) + "x" +
+                                    std::to_string(p.cls.height) + (p.debug ? "d_" : "_"));
     game::launchOptions().debug = p.debug;
     platform_.SetScreenSize(p.cls.width, p.cls.height);
     game_ = std::make_unique<game::Game>(OBS_CONTENT_DIR, dir_, platform_, audio_);

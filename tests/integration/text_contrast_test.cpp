@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "engine/frontend/Renderer.h"
 #include "game/Game.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -53,8 +54,7 @@ class TextContrast : public ::testing::TestWithParam<AspectClass> {};
 
 TEST_P(TextContrast, EveryFaceTextStandsOutFromItsBackground) {
   const AspectClass& c = GetParam();
-  const fs::path dir = fs::temp_directory_path() / ("obs_text_contrast_" + std::string(c.name));
-  fs::remove_all(dir);
+  const fs::path dir = testsupport::MakeTempDir("obs_text_contrast_" + std::string(c.name) + "_");
   eng::TestPlatform platform;
   platform.SetScreenSize(c.width, c.height);
   eng::RecordingAudio audio;

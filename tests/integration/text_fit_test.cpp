@@ -26,6 +26,7 @@
 #include "game/core/Const.h"
 #include "game/core/Localization.h"
 #include "game/core/Localize.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -88,9 +89,7 @@ TEST_P(TextFit, EveryTermFitsItsBoxInEveryLanguage) {
   const Aspect a = GetParam();
   auto fonts = eng::TextRenderer::Create();
   ASSERT_TRUE(fonts) << "the Noto fonts are missing (tools/setup.sh installs them)";
-  const auto save = std::filesystem::temp_directory_path() /
-                    (std::string("obs_text_fit_") + a.name + "_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(save);
+  const auto save = testsupport::MakeTempDir(std::string("obs_text_fit_") + a.name + "_");
   eng::TestPlatform platform;
   platform.SetScreenSize(a.w, a.h);
   eng::RecordingAudio audio;

@@ -10,6 +10,7 @@
 #include "engine/TypeInfo.h"
 #include "game/ContentRules.h"
 #include "game/Game.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ struct Damage {
 // named by the check, with its file, before anything runs.
 TEST(GameContentRules, TheCheckNamesEveryDamageToTheGamesContent) {
   game::RegisterGameTypes(eng::TypeRegistry::Global());
-  const fs::path dir = fs::temp_directory_path() / ("obs_rules_" + std::to_string(getpid()));
+  const fs::path dir = testsupport::MakeTempDir("obs_rules_");
   const Damage damages[] = {
       {"no main scene", [](const fs::path& c) { fs::remove(c / "Scenes/title.json"); },
        "Scenes/title.json: missing: the game needs this scene"},
@@ -74,10 +75,11 @@ TEST(GameContentRules, TheCheckNamesEveryDamageToTheGamesContent) {
        "Items/item4.png: not a PNG file"},
   };
   for (const Damage& d : damages) {
-    fs::remove_all(dir);
-    fs::copy(OBS_CONTENT_DIR, dir, fs::copy_options::recursive);
-    d.make(dir);
-    eng::Resources res(dir);
+    const fs::path content = dir / "content";
+    fs::remove_all(content);
+    fs::copy(OBS_CONTENT_DIR, content, fs::copy_options::recursive);
+    d.make(content);
+    eng::Resources res(content);
     res.SetRequirements(game::GameContentRequirements());
     std::string all;
     for (const auto& e : res.ValidateAll()) all += e.ToString() + "\n";

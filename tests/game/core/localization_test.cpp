@@ -16,6 +16,7 @@
 #include "engine/Ui.h"
 #include "game/core/Const.h"
 #include "game/core/Localize.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST(Localization, TextsFollowTheLanguageCodeAtOnce) {
 }
 
 TEST(Localization, GapsShowEnglishOrTheTermAndAreLoggedByTermAndLanguage) {
-  const auto dir = std::filesystem::temp_directory_path() / ("obs_localization_gaps_" + std::to_string(::getpid()));
+  const auto dir = testsupport::MakeTempDir("obs_localization_gaps_");
   std::filesystem::create_directories(dir / "Data");
   std::ofstream(dir / "Data/Localization.json")
       << R"({ "languages": ["en", "de"], "terms": { "Only/English": { "en": "Hello", "de": "" } } })";

@@ -16,6 +16,7 @@
 #include "game/core/Localization.h"
 #include "game/core/Random.h"
 #include "game/core/StateTable.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -209,8 +210,7 @@ TEST_F(SaveDataTest, ProgressWrittenAsItHappensIsLoadedByTheNextProcess) {
 TEST_F(SaveDataTest, EveryWriteIsFlushedAtOnce) {
   // A process killed right after a write keeps it: reopen the file without closing
   // the first store.
-  const auto dir = std::filesystem::temp_directory_path() / ("obs-core-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  const auto dir = testsupport::MakeTempDir("obs-core-");
   auto disk = eng::SaveStore::Open(dir);
   w.world->store = disk.get();
   auto* ac = w.SaveOnly(3);

@@ -18,6 +18,7 @@
 #include "engine/SaveStore.h"
 #include "game/runner/ScriptRunner.h"
 #include "support/faulty_vfs.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -92,13 +93,12 @@ constexpr const char* kWriting = "BEGIN IMMEDIATE; UPDATE prefs SET value = valu
 class SaveFaultsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("obs_save_faults_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = testsupport::MakeTempDir(std::string("obs_save_faults_") +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_");
   }
   // A good save to begin with: a game started and the spanner in slot 0.
   void MakeGoodSave() {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
     ASSERT_EQ(Run(NewGameAndTakeTheSpanner()), 0);
   }
   void TearDown() override { fs::remove_all(dir_); }

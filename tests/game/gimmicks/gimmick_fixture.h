@@ -28,6 +28,7 @@
 #include "game/gimmicks/UnitShikake.h"
 #include "support/log_capture.h"
 #include "support/send_recorder.h"
+#include "support/temp_dir.h"
 
 namespace gimmicktest {
 
@@ -45,10 +46,7 @@ class GimmickTest : public ::testing::Test {
     game::ResetProcessState();
     game::ResetShikakeTables();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("obs_gimmick_" + std::string(info->test_suite_name()) + "_" + info->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = testsupport::MakeTempDir("obs_gimmick_" + std::string(info->test_suite_name()) + "_" + info->name() + "_");
     res_ = std::make_unique<eng::Resources>(dir_);
     world_ = std::make_unique<eng::World>(res_.get());
     world_->audio = &audio_;

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "game/core/Const.h"
 #include "game/items/ItemSizeTable.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -57,10 +58,9 @@ TEST(ItemSizeTableTest, BadTablesAreLoggedAndGiveNoSize) {
       {"size negative", R"({"sheets": [{"list": [{"sizex": 1, "sizey": -2, "zoomsizex": 3, "zoomsizey": 4}]}]})", 0},
       {"size too large", R"({"sheets": [{"list": [{"sizex": 1, "sizey": 2, "zoomsizex": 3000000000, "zoomsizey": 4}]}]})", 0},
   };
-  const auto root = std::filesystem::temp_directory_path() /
-                    ("obs_item_size_table_" + std::to_string(static_cast<long>(::getpid())));
+  const auto root = testsupport::MakeTempDir("obs_item_size_table_");
   for (const Case& c : cases) {
-    std::filesystem::remove_all(root);
+    std::filesystem::remove_all(root / "Data");
     std::filesystem::create_directories(root / "Data");
     if (c.json) std::ofstream(root / "Data" / "RoomItemSize.json") << c.json;
     eng::Resources resources(root);
@@ -70,7 +70,7 @@ TEST(ItemSizeTableTest, BadTablesAreLoggedAndGiveNoSize) {
   }
 
   // The same folder with a good row reads it.
-  std::filesystem::remove_all(root);
+  std::filesystem::remove_all(root / "Data");
   std::filesystem::create_directories(root / "Data");
   std::ofstream(root / "Data" / "RoomItemSize.json") << oneRow;
   {

@@ -24,6 +24,7 @@
 #include "game/core/Register.h"
 #include "game/navigation/PanelWall.h"
 #include "support/send_recorder.h"
+#include "support/temp_dir.h"
 
 namespace navtest {
 
@@ -43,11 +44,9 @@ class NavFixture : public ::testing::Test {
       registered = true;
     }
     game::ResetProcessState();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("obs_nav_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = testsupport::MakeTempDir(
+        "obs_nav_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_");
     listener_ = eng::log::AddListener([this](eng::log::Level l, std::string_view s) {
       if (l == eng::log::Level::Error) errors_.emplace_back(s);
     });

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "game/Game.h"
 #include "game/core/ApplicationController.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -22,9 +23,8 @@ using AC = game::ApplicationController;
 class InputBatchTest : public ::testing::Test {
  protected:
   InputBatchTest()
-      : dir_(fs::temp_directory_path() / ("obs_input_batch_" +
-                                           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-    fs::remove_all(dir_);
+      : dir_(testsupport::MakeTempDir("obs_input_batch_" +
+                                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_")) {
     platform_.SetScreenSize(kW, kH);
     game_ = std::make_unique<game::Game>(OBS_CONTENT_DIR, dir_, platform_, audio_);
     EXPECT_TRUE(game_->Boot());

@@ -3,6 +3,7 @@
 #include "game/navigation/ScreenController.h"
 #include "game/navigation/SetCameraPos.h"
 #include "tests/game/navigation/NavFixture.h"
+#include "support/temp_dir.h"
 
 namespace navtest {
 namespace {
@@ -312,8 +313,7 @@ TEST_F(ScreenControllerTest, TableRowsGiveTheViewOfTheClass) {
 }
 
 TEST(SetCameraPosTable, MissingOrMalformedTablesGiveTheDefault) {
-  const auto dir = std::filesystem::temp_directory_path() / "obs_nav_camera_table";
-  std::filesystem::remove_all(dir);
+  const auto dir = testsupport::MakeTempDir("obs_nav_camera_table_");
   std::filesystem::create_directories(dir / "Data");
   struct Case {
     const char* text;

@@ -16,6 +16,7 @@
 #include "engine/ScreenReader.h"
 #include "game/notes/ScreenShotController.h"
 #include "tests/game/core/core_fixture.h"
+#include "support/temp_dir.h"
 
 namespace notestest {
 
@@ -51,10 +52,7 @@ class PatternReader final : public eng::ScreenReader {
 
 struct NotesWorld : coretest::CoreWorld {
   explicit NotesWorld(bool withContent = false) : coretest::CoreWorld(withContent) {
-    static int n = 0;
-    folder = fs::temp_directory_path() / ("obs_notes_" + std::to_string(getpid()) + "_" + std::to_string(++n));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    folder = testsupport::MakeTempDir("obs_notes_");
     platform.SetPersistentDataFolder(folder.string());
     world->screenReader = &reader;
   }

@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "game/Game.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -60,9 +61,7 @@ std::vector<int> ScreenNumbers(const fs::path& content) {
 class MonkeyTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(MonkeyTest, HostileSettingsNeverCrashThePlay) {
-  const fs::path dir = fs::temp_directory_path() / ("obs_monkey_" + std::to_string(GetParam()) + "_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = testsupport::MakeTempDir("obs_monkey_" + std::to_string(GetParam()) + "_");
   fs::copy(OBS_CONTENT_DIR, dir / "content", fs::copy_options::recursive);
   std::mt19937 rng(GetParam());
   int changed = 0;

@@ -15,6 +15,7 @@
 #include "engine/UiInput.h"
 #include "engine/World.h"
 #include "game/Game.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -33,8 +34,7 @@ std::size_t CountObjects(eng::World& w) {
 }
 
 TEST(SoakTest, RoundsOfPlayLeaveTheSceneTheSameSize) {
-  const fs::path save = fs::temp_directory_path() / ("obs_soak_" + std::to_string(::getpid()));
-  fs::remove_all(save);
+  const fs::path save = testsupport::MakeTempDir("obs_soak_");
   eng::TestPlatform platform;
   platform.SetScreenSize(1080, 1920);
   eng::RecordingAudio audio;

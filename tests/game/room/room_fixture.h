@@ -35,6 +35,7 @@
 #include "game/room/ShikakeIroAwaseColor.h"
 #include "support/log_capture.h"
 #include "support/send_recorder.h"
+#include "support/temp_dir.h"
 
 namespace roomtest {
 
@@ -173,9 +174,7 @@ class RoomFixture : public ::testing::Test {
     Log().clear();
     Now() = 0;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("obs_room_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
+    dir_ = testsupport::MakeTempDir("obs_room_" + std::string(info->test_suite_name()) + "_" + info->name() + "_");
     for (int i = 0; i <= 6; ++i)
       Write("Original/elevator_door_moon" + std::to_string(i) + ".json",
             R"({ "name": "moon)" + std::to_string(i) + R"(", "tag": "Moon" })");

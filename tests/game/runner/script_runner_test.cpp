@@ -5,16 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "game/runner/ScriptRunner.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 class ScriptRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    save_ = std::filesystem::temp_directory_path() /
-            ("obs_runner_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(save_);
-    std::filesystem::create_directories(save_);
+    save_ = testsupport::MakeTempDir("obs_runner_" +
+                                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_");
   }
   void TearDown() override { std::filesystem::remove_all(save_); }
   int Run(const std::string& text, std::filesystem::path content = OBS_CONTENT_DIR) {

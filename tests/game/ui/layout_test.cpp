@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "game/Game.h"
 #include "game/ui/UIController.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -58,10 +59,8 @@ class UiLayout : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(UiLayout, FacesAndCameraFollowTheAspectClass) {
   const ClassCase& c = GetParam();
-  const auto save = std::filesystem::temp_directory_path() /
-                    ("obs_ui_layout_" + std::to_string(::getpid()) + "_" + std::to_string(c.width) + "x" +
-                     std::to_string(c.height));
-  std::filesystem::remove_all(save);
+  const auto save =
+      testsupport::MakeTempDir("obs_ui_layout_" + std::to_string(c.width) + "x" + std::to_string(c.height) + "_");
   eng::TestPlatform platform;
   platform.SetScreenSize(c.width, c.height);
   eng::RecordingAudio audio;

@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "game/Game.h"
 #include "support/faulty_vfs.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -46,10 +47,8 @@ struct GameRun {
 class SaveNoticeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("obs_notice_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = testsupport::MakeTempDir(std::string("obs_notice_") +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_");
   }
   void TearDown() override { fs::remove_all(dir_); }
   fs::path dir_;

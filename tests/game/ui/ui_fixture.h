@@ -31,6 +31,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Register.h"
 #include "game/items/ZoomItemInfo.h"
+#include "support/temp_dir.h"
 
 namespace uitest {
 
@@ -69,11 +70,7 @@ using LogLines = testsupport::LogCapture;
 class TempContent {
  public:
   TempContent() {
-    static int n = 0;
-    root_ = std::filesystem::temp_directory_path() /
-            ("obs_ui_test_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
+    root_ = testsupport::MakeTempDir("obs_ui_test_");
   }
   ~TempContent() {
     std::error_code ec;
