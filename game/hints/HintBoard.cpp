@@ -5,9 +5,9 @@
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/Scene3D.h"
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
+#include "game/hints/HintView.h"
 #include "game/core/GameHelpers.h"
 
 namespace game {
@@ -34,14 +34,7 @@ int HintBoard::ChooseHint(const std::vector<int>& order) {
 }
 
 void HintBoard::OnCreate() {
-  SendTag("UIController", "DispHintUI");
-  SendTag("ItemController", "SetActiveItemSlot", eng::Arg(false), eng::SendOption::ReceiverOptional);
-  if (eng::Object* camera = world().bus().FindByTag("MainCamera")) {
-    m_CameraPos = camera->localPosition();
-    m_CameraRotate = camera->localEulerAngles();
-    rotationBK_ = camera->localRotation();
-    if (auto* c = camera->GetComponent<eng::Camera>()) m_CameraFOV = c->m_FieldOfView;
-  }
+  OpenHintView(*this, {m_CameraPos, m_CameraRotate, rotationBK_, m_CameraFOV});
   m_HintNo = ChooseHint(m_HintJunbanNo);
   AC::hintNo = m_HintNo;
   const std::string path = "Hint/Hint" + std::to_string(m_HintNo);
@@ -51,14 +44,7 @@ void HintBoard::OnCreate() {
 
 void HintBoard::CloseProc() {
   if (eng::Object* hint = m_HintObj.get()) SendTo(hint, "SetRestoreGameObject");
-  SendTag("UIController", "UnDispHintUI");
-  SendTag("ItemController", "SetActiveItemSlot", eng::Arg(true), eng::SendOption::ReceiverOptional);
-  if (eng::Object* camera = world().bus().FindByTag("MainCamera")) {
-    camera->SetLocalPosition(m_CameraPos);
-    camera->SetLocalRotation(rotationBK_);
-    if (auto* c = camera->GetComponent<eng::Camera>()) c->m_FieldOfView = m_CameraFOV;
-  }
-  world().Destroy(&object());
+  CloseHintView(*this, {m_CameraPos, m_CameraRotate, rotationBK_, m_CameraFOV});
 }
 
 }  // namespace game
