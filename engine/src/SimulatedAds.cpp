@@ -240,6 +240,7 @@ struct SimulatedAds::Core : std::enable_shared_from_this<SimulatedAds::Core> {
     double left = 0;
     bool started = false;
     bool rewarded = false;
+    bool pausesGame = false;  // the pause option as it was when the ad opened
   };
   std::optional<Showing> showing;
 
@@ -262,6 +263,7 @@ struct SimulatedAds::Core : std::enable_shared_from_this<SimulatedAds::Core> {
   Text* countdown = nullptr;
   Text* closeLabel = nullptr;
   double lastNow = 0;
+  bool gamePaused = false;
   bool pendingClose = false;
   std::optional<bool> pendingAnswer;
 
@@ -604,9 +606,16 @@ void SimulatedAds::Advance(World& world, double now) {
   c.lastNow = now;
   {
     std::unique_lock lock(c.mutex);
-    if (c.stopped) return;
+    if (c.stopped) {
+      // A network stopped mid-ad must not leave the game standing still.
+      if (c.gamePaused) {
+        c.gamePaused = false;
+        world.SetGameTimePaused(false);
+      }
+      return;
+    }
 
-    // Full-screen ad: shown from the frame after Show, counting down in game time.
+    // Full-screen ad: shown from the frame after Show, counting down on the clock of `now`.
     if (c.pendingClose && c.showing) {
       c.pendingClose = false;
       auto ad = c.showing->ad;
@@ -622,6 +631,7 @@ void SimulatedAds::Advance(World& world, double now) {
       auto& s = *c.showing;
       if (!s.started) {
         s.started = true;
+        s.pausesGame = c.pauseWhileShowing;
         auto ad = s.ad;
         auto listener = c.pauseWhileShowing ? c.pauseListener : nullptr;
         c.After(0, [ad, listener] {
@@ -667,13 +677,14 @@ void SimulatedAds::Advance(World& world, double now) {
   // What is on screen follows the state (main thread only, outside the lock).
   std::optional<AdFormat> showing;
   double left = 0;
-  bool formShown, banner;
+  bool formShown, banner, pauseGame = false;
   std::string bannerUnit;
   {
     std::lock_guard lock(c.mutex);
     if (c.showing && c.showing->started) {
       showing = c.showing->ad->fmt;
       left = c.showing->left;
+      pauseGame = c.showing->pausesGame;
     }
     formShown = c.form.has_value();
     banner = false;
@@ -682,6 +693,13 @@ void SimulatedAds::Advance(World& world, double now) {
         banner = true;
         bannerUnit = b->unit;
       }
+  }
+  // As on a phone, the app stands still behind the ad; the countdown above runs on the
+  // network's own clock. Done here rather than by the game's pause listener, so the
+  // game comes back even when nothing on its side is left to hear the return.
+  if (pauseGame != c.gamePaused) {
+    c.gamePaused = pauseGame;
+    world.SetGameTimePaused(pauseGame);
   }
   if (showing && !c.adOverlay) {
     Object* root = OverlayRoot(world, "AdOverlay", 1000);

@@ -163,12 +163,12 @@ void World::RunStarts() {
 }
 
 void World::Step(float dt, double realDelta) {
-  clock_.deltaTime = dt;
-  clock_.time += dt;
+  clock_.unscaledTime += dt;
   clock_.realtimeSinceStartup += realDelta < 0 ? dt : realDelta;
   ++clock_.frameCount;
 
-  if (adNetwork) adNetwork->Advance(*this, clock_.time);
+  // The network keeps its own clock: an ad's countdown runs while game time stands still.
+  if (adNetwork) adNetwork->Advance(*this, clock_.unscaledTime);
   mainThread_.Drain();
   if (!pendingScene_.empty()) {
     std::string path = std::move(pendingScene_);
@@ -179,6 +179,13 @@ void World::Step(float dt, double realDelta) {
   }
   RunStarts();
 
+  // Decided after the hand-offs, so a frame that ends a pause already moves on.
+  if (gameTimePaused_) {
+    clock_.deltaTime = 0;
+    return;
+  }
+  clock_.deltaTime = dt;
+  clock_.time += dt;
   fixedAccumulator_ += dt;
   while (fixedAccumulator_ >= Clock::kFixedStep) {
     fixedAccumulator_ -= Clock::kFixedStep;
@@ -200,7 +207,7 @@ void World::Step(float dt, double realDelta) {
 }
 
 void World::EndFrame() {
-  scheduler_->EndOfFrame();
+  if (!gameTimePaused_) scheduler_->EndOfFrame();
   graveyard_.clear();
 }
 

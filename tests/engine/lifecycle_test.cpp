@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Scheduler.h"
+#include "engine/Tween.h"
 #include "engine/World.h"
 
 namespace {
@@ -23,6 +24,8 @@ class Probe : public eng::Component {
   void OnDisable() override { g_log.push_back(name + ".disable"); }
   void Start() override { g_log.push_back(name + ".start"); }
   void Update(float) override { g_log.push_back(name + ".update"); }
+  void FixedUpdate(float) override { ++fixedSteps; }
+  int fixedSteps = 0;
   void OnDestroy() override { g_log.push_back(name + ".destroy"); }
 
   eng::Task Steps() {
@@ -208,6 +211,45 @@ TEST_F(LifecycleTest, HandOffRunsPostedCallbacksAtTheNextFrame) {
   EXPECT_EQ(ran, 0);
   Frame();
   EXPECT_EQ(ran, 1);
+}
+
+TEST_F(LifecycleTest, PausedGameTimeFreezesEverythingTimedAndItCarriesOnWhereItWas) {
+  auto* p = world_.CreateObject("A")->AddComponent<Probe>();
+  p->SetTicking(true);
+  Frame();
+  p->StartSequence(p->Steps());  // its first wait ends 0.5 s from now
+  bool invoked = false;
+  p->Invoke(0.3f, [&] { invoked = true; });
+  eng::tween::LocalMove(&p->object(), {6, 0, 0}, 1.f).SetEase(eng::Ease::Linear);
+  for (int i = 0; i < 15; ++i) Frame();  // 0.25 s in, 0.25 s of the wait left
+  const double before = world_.clock().time;
+  const float x = p->object().localPosition().x;
+  const int fixed = p->fixedSteps;
+  g_log.clear();
+
+  world_.SetGameTimePaused(true);
+  int handedOff = 0;
+  world_.mainThread().Post([&] { ++handedOff; });
+  world_.CreateObject("B")->AddComponent<Probe>();
+  for (int i = 0; i < 120; ++i) Frame();
+  EXPECT_EQ(world_.clock().time, before);
+  EXPECT_EQ(world_.clock().deltaTime, 0.f);
+  EXPECT_NEAR(world_.clock().unscaledTime - before, 2.0, 1e-6);
+  EXPECT_EQ(p->object().localPosition().x, x);
+  EXPECT_EQ(p->fixedSteps, fixed);
+  EXPECT_FALSE(invoked);
+  // Hand-offs and starts are not time: they still run; the ticking probe logs no update.
+  EXPECT_EQ(handedOff, 1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"p.create", "p.enable", "p.start"}));
+
+  world_.SetGameTimePaused(false);
+  for (int i = 0; i < 14; ++i) Frame();
+  EXPECT_TRUE(invoked);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "seq.1"), 0);  // one frame short of its end
+  Frame();
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "seq.1"), 1);
+  EXPECT_NEAR(p->object().localPosition().x, 3.f, 1e-3);  // half way, as without the pause
+  EXPECT_GT(p->fixedSteps, fixed);
 }
 
 }  // namespace

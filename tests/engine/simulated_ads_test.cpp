@@ -108,6 +108,8 @@ TEST(SimulatedAdsTest, ARewardedVideoWatchedToItsEndRewardsOnceAndAClosedEarlyOn
     w.Step(2);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(paused, 1);
+    // The game stands still behind the ad; its countdown runs all the same.
+    EXPECT_TRUE(w.world.gameTimePaused());
     ASSERT_NE(w.world.FindPath("/AdOverlay/CloseButton"), nullptr);
     w.Step(early ? 30 : 150);
     EXPECT_TRUE(w.ads.CloseAd());
@@ -115,8 +117,32 @@ TEST(SimulatedAdsTest, ARewardedVideoWatchedToItsEndRewardsOnceAndAClosedEarlyOn
     EXPECT_EQ(rewards, early ? 0 : 1);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(w.world.gameTimePaused());
     EXPECT_FALSE(w.ads.showing());
     EXPECT_EQ(w.world.FindPath("/AdOverlay"), nullptr);
+  }
+}
+
+TEST(SimulatedAdsTest, GameTimeStandsStillOnlyWithThePauseOptionAndNotPastAShutdown) {
+  for (bool pause : {false, true}) {
+    SimWorld w;
+    std::shared_ptr<eng::FullScreenAd> ad;
+    w.ads.Load(eng::AdFormat::Interstitial, "u", {}, [&](std::shared_ptr<eng::FullScreenAd> a, const eng::AdError*) {
+      ad = a;
+    });
+    w.Step(61);
+    ASSERT_NE(ad, nullptr);
+    w.ads.SetPauseAppWhileShowing(pause);
+    ad->Show();
+    w.Step(2);
+    const double t = w.world.clock().time;
+    w.Step(60);
+    EXPECT_EQ(w.world.gameTimePaused(), pause);
+    EXPECT_EQ(w.world.clock().time > t, !pause);
+    EXPECT_LT(w.ads.secondsLeft(), 4.5);
+    w.ads.Shutdown();
+    w.Step(1);
+    EXPECT_FALSE(w.world.gameTimePaused());
   }
 }
 

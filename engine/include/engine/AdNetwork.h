@@ -91,7 +91,9 @@ class AdNetwork {
   /// Starts the network; `done` is called once when it is ready.
   virtual void Initialize(std::function<void()> done) = 0;
   /// Whether the app is paused while a full-screen ad is on screen: the app then goes
-  /// to the background when one opens and returns when it closes, as on a phone.
+  /// to the background when one opens and returns when it closes, as on a phone, and
+  /// the world's game time stands still in between (World::SetGameTimePaused), set and
+  /// cleared by the network itself whoever listens. The option counts when an ad opens.
   virtual void SetPauseAppWhileShowing(bool pause) = 0;
   /// Told (on the network's thread) when a full-screen ad sends the app to the
   /// background (true) and when the app returns (false).
@@ -104,7 +106,8 @@ class AdNetwork {
   virtual void Load(AdFormat format, std::string unitId, const AdRequest& request, LoadDone done) = 0;
 
   /// Called by World::Step on the frame loop before the hand-offs are drained: lets
-  /// the network deliver what is due at game time `now` (seconds) and keep its
+  /// the network deliver what is due at `now` (Clock::unscaledTime, seconds: it runs
+  /// on while game time stands still behind an ad) and keep its
   /// on-screen parts (banner, full-screen ad) up to date in `world`.
   virtual void Advance(World& world, double now) = 0;
 };

@@ -83,11 +83,20 @@ class World {
   /// Reads the drawn frame back (screenshot notes); none: captures come back empty.
   ScreenReader* screenReader = nullptr;
 
-  /// One frame: hand-offs, pending starts, fixed steps, ticking updates, sequences,
-  /// tweens. `realDelta` (seconds) defaults to `dt`.
+  /// One frame: the ad network, hand-offs, pending starts, then (unless game time
+  /// stands still) fixed steps, ticking updates, sequences, tweens. `realDelta`
+  /// (seconds) defaults to `dt`.
   void Step(float dt, double realDelta = -1);
-  /// After the frame has been drawn: end-of-frame waits, then frees destroyed objects.
+  /// After the frame has been drawn: end-of-frame waits (not while game time stands
+  /// still), then frees destroyed objects.
   void EndFrame();
+
+  /// Stops or restarts game time, as the platform does while a full-screen ad is on
+  /// screen: while stopped, Step leaves `clock().time` where it is and runs no fixed
+  /// step, update, sequence, timed wait or tween, so everything carries on afterwards
+  /// exactly where it was. The ad network, hand-offs and starts still run.
+  void SetGameTimePaused(bool paused) { gameTimePaused_ = paused; }
+  bool gameTimePaused() const { return gameTimePaused_; }
 
   /// Drops every further tap of the input delivered before the next Step: a tap that
   /// replaces what is on screen (another view, a board) must not let a second finger
@@ -120,6 +129,7 @@ class World {
   std::int64_t tapsHeldAt_ = -1;
   Clock clock_;
   float fixedAccumulator_ = 0;
+  bool gameTimePaused_ = false;
   std::map<std::string, std::unique_ptr<EffectPool>, std::less<>> pools_;
   std::string pendingScene_;
   std::string sceneName_;

@@ -5,6 +5,7 @@
 #include "game/ads/ads_fixture.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "engine/Tween.h"
 
 using adstest::AdsWorld;
 using adstest::Count;
@@ -206,4 +207,39 @@ TEST(AdsTest, AFailedAppOpenLoadIsLoggedAndNotRetried) {
   w.Seconds(30);
   EXPECT_TRUE(log.Contains("app open ad failed to load an ad with error : No fill."));
   EXPECT_EQ(w.ads->loadCount(eng::AdFormat::AppOpen), 1);
+}
+
+TEST(AdsTest, TheGameStandsStillBehindAFullScreenAdAndCarriesOnAfterItWhateverHearsTheReturn) {
+  enum class Run { Paused, OptionOff, ControllerGone };
+  for (const Run run : {Run::Paused, Run::OptionOff, Run::ControllerGone}) {
+    AdsWorld w;
+    w.InitAndLoad();
+    if (run == Run::OptionOff) w.ads->SetPauseAppWhileShowing(false);
+    // A two-second move and the timed step at its end, as a story step runs them.
+    eng::Object* door = w.Tagged("Door");
+    eng::tween::LocalMove(door, {2, 0, 0}, 2.f).SetEase(eng::Ease::Linear);
+    bool stepped = false;
+    door->GetComponent<adstest::AdsRecorder>()->Invoke(2.f, [&] { stepped = true; });
+    w.Seconds(1);
+    w.controller->ShowMovieInterstitialAds();
+    w.Step(2);
+    ASSERT_EQ(w.ads->showing(), eng::AdFormat::Interstitial);
+    if (run == Run::ControllerGone) w.world->Destroy(&w.controller->object());
+    w.WatchToEnd();
+    ASSERT_FALSE(w.ads->showing());
+    if (run == Run::OptionOff) {
+      EXPECT_TRUE(stepped);
+      EXPECT_FLOAT_EQ(door->localPosition().x, 2.f);
+      continue;
+    }
+    // Frozen for the whole ad: only the frames around its opening and closing moved it.
+    EXPECT_FALSE(w.world->gameTimePaused());
+    EXPECT_NEAR(door->localPosition().x, 1.f, 0.06f);
+    EXPECT_FALSE(stepped);
+    w.Seconds(0.9f);
+    EXPECT_FALSE(stepped);
+    w.Seconds(0.15f);
+    EXPECT_TRUE(stepped);
+    EXPECT_FLOAT_EQ(door->localPosition().x, 2.f);
+  }
 }
