@@ -381,3 +381,10 @@ def main_guard(fn):
 
         traceback.print_exc()
         sys.exit(1)
+
+
+def turn(obj, euler_deg):
+    """Gives an object a local rotation in game Euler degrees (the engine's z, x, then y)."""
+    obj.rotation_mode = "QUATERNION"
+    obj.rotation_quaternion = _to_blender(_game_rotation(euler_deg)).to_quaternion()
+    return obj

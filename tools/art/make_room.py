@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import artlib as A  # noqa: E402
+import pickups as P  # noqa: E402
 import textures as T  # noqa: E402
 
 # Floor heights (game y of each floor's surface). The car's origin stands about one metre
@@ -46,7 +47,8 @@ def materials():
     M["paper"] = A.material("paper", (240, 232, 210), 0.9)
     M["glass"] = A.material("glass", (190, 220, 240, 90), 0.1, alpha=0.35)
     M["lamp"] = A.material("lamp_glow", (255, 236, 190), 0.5, emission=(255, 214, 150), strength=1.0)
-    M["dome"] = A.material("dome", (255, 255, 255), 0.9, image=T.star_chart(), glow=True, strength=0.8)
+    # A dark sky that glows faintly, so the room's lamps do not wash it out.
+    M["dome"] = A.material("dome", (255, 255, 255), 0.9, image=T.star_chart() * 0.8, glow=True, strength=0.45)
     M["sky"] = A.material("window_sky", (255, 255, 255), 1.0, image=T.sky_window(), glow=True)
     M["white"] = A.material("white_paint", (236, 232, 222), 0.6)
     M["black"] = A.material("black", (34, 32, 36), 0.5)
@@ -62,12 +64,14 @@ def materials():
     M["train_blue"] = A.material("train_stripe", (40, 70, 140), 0.35, 0.2)
     M["tube"] = A.material("tube_light", (255, 250, 235), 0.5, emission=(255, 240, 210), strength=0.8)
     M["tiles"] = A.material("platform_tiles", (255, 255, 255), 0.7, image=T.tiles())
+    M["tunnel"] = A.material("tunnel_tiles", (190, 196, 200), 0.8, image=T.tiles(seed=73))
     M["train_trim"] = A.material("train_trim", (220, 190, 90), 0.3, 0.8)
     M["eye_blue"] = A.material("eye_blue", (80, 150, 255), 0.3, emission=(60, 140, 255), strength=2.0)
     M["eye_yellow"] = A.material("eye_yellow", (255, 220, 80), 0.3, emission=(255, 200, 40), strength=2.0)
     M["eye_red"] = A.material("eye_red", (255, 80, 70), 0.3, emission=(255, 50, 40), strength=2.0)
     for d in ("357", "375", "537", "573", "735"):
         M["poster" + d] = A.material("poster" + d, (255, 255, 255), 0.9, image=T.poster(digits=d, seed=int(d)))
+    P.setup(M)
 
 
 # --- shared shapes --------------------------------------------------------------------
@@ -319,6 +323,8 @@ def floor1():
                 (0, 0.14, 0), (0.28, 0.28 - 0.02 * (k % 3), 0.07), A.material("filler_cover%d" % k, col, 0.7)))
             A.deco("room1f/hondana_ugoku", m, (0.02, y, z), name="filler_book")
     hidden_room()
+    P.study(key_mesh)
+    P.hidden_stand()
     # A star chart in a frame on the east wall, a floor lamp and a globe by the figure.
     A.deco("room1f", A.mesh("star_picture", lambda b: (
         b.box((0, 0, 0), (0.03, 0.7, 1.0), M["wood_dark"]),
@@ -336,14 +342,7 @@ def floor1():
             base=(60, 110, 170), band=(90, 140, 190), seed=44, bands=2, land=(190, 170, 110))), 24, 12),
     )), (2.7, 0, 2.9), name="globe")
 
-    # The north wall: planet plate with its bolt, the riddle posters, the rocket table.
-    A.deco("room1f", A.mesh("planet_plate", lambda b: (
-        b.box((0, 0, 0), (0.9, 0.6, 0.03), M["brass"]),
-        *[b.cylinder((-0.3 + 0.2 * i, 0, -0.02), 0.05 + 0.01 * i, 0.02, c, 16, axis="z")
-          for i, c in enumerate((M["red"], M["blue"], M["yellow"], M["green"]))],
-    )), (-1.4, 1.75, 3.57), name="planet_plate")
-    A.piece("room1f/wakusei_plate_bolt", A.mesh("bolt", lambda b: b.cylinder((0, 0, 0), 0.025, 0.03, M["steel"], 6, axis="z")),
-            (-1.0, 1.55, 3.54))
+    # The north wall: the riddle posters; the rocket table in the middle.
     poster = lambda d: A.mesh("poster_" + d, lambda b: (b.box((0, 0, 0), (0.62, 0.82, 0.02), M["trim"]),
                                                       b.rect((0, 0, -0.011), 0.58, 0.78, M["poster" + d], "-z")))
     for d in ("357", "375", "537", "573", "735"):
@@ -358,30 +357,58 @@ def floor1():
         b.cylinder((0.45, 1.21, 0.1), 0.08, 0.16, M["red"], 16, radius_top=0.0),
     )), (0, 0, 0.9), name="rocket_table")
     A.node("room1f/rocket_table_hikidashi", (0, 0.63, 0.52))
+    # The drawer's front carries a ledge with the four planet dials, face up so that
+    # they turn about y; each shows its planet in the middle and eight marks round it.
     A.deco("room1f/rocket_table_hikidashi", A.mesh("drawer_front", lambda b: (
         b.box((0, 0, 0), (0.9, 0.12, 0.03), M["wood"]),
-        b.box((0, 0, -0.33), (0.86, 0.1, 0.62), M["wood_dark"], skip=("+y",)),
+        b.box((0, 0.045, -0.085), (1.04, 0.03, 0.17), M["wood"]),
+        b.box((0, 0.062, -0.085), (1.0, 0.004, 0.15), M["wood_dark"]),
     )), name="drawer_front")
-    dial = A.mesh("rocket_dial", lambda b: (b.cylinder((0, 0, 0), 0.035, 0.02, M["brass"], 20, axis="z"),
-                                             b.box((0, 0.024, 0.012), (0.006, 0.018, 0.004), M["black"])))
-    for i in range(4):
-        A.piece("room1f/rocket_table_hikidashi/rocket_table_dial%d" % (i + 1), dial, (-0.27 + 0.18 * i, 0, 0.025))
+    P.rocket_table_drawer()
+    planets = [("jupiter", (200, 150, 100)), ("neptune", (70, 100, 220)), ("earth", (40, 120, 200)),
+               ("venus", (230, 200, 120))]
+    for i, (nm, col) in enumerate(planets):
+        cap = A.material("dial_" + nm, col, 0.5)
+
+        def dial(b, cap=cap):
+            b.cylinder((0, 0.008, 0), 0.068, 0.016, M["brass"], 32)
+            b.cylinder((0, 0.0165, 0), 0.06, 0.002, M["cream"], 32)
+            for k in range(8):
+                a = math.radians(45 * k)
+                b.box((0.052 * math.sin(a), 0.018, 0.052 * math.cos(a)), (0.006, 0.002, 0.014), M["black"],
+                      rot=(0, 45 * k, 0))
+            b.box((0, 0.0195, 0.022), (0.012, 0.004, 0.05), M["red"])
+            b.oriented([(-0.014, 0.0196, 0.045), (0, 0.0196, 0.062), (0.014, 0.0196, 0.045)], M["red"], None,
+                       (0, 1, 0))
+            b.cylinder((0, 0.021, 0), 0.016, 0.008, cap, 16)
+        A.piece("room1f/rocket_table_hikidashi/rocket_table_dial%d" % (i + 1), A.mesh("rocket_dial_" + nm, dial),
+                (-0.36 + 0.24 * i, 0.064, -0.085))
     # Donut box on the side table by the north wall; the lid is hinged at its back edge.
     A.deco("room1f", A.mesh("side_table", lambda b: (
         b.box((0, 0.7, 0), (0.8, 0.05, 0.5), M["wood"]),
         *[b.box((x, 0.34, z), (0.05, 0.68, 0.05), M["wood_dark"]) for x in (-0.35, 0.35) for z in (-0.2, 0.2)],
     )), (2.2, 0, 3.2), name="side_table")
+    # The box holds six donuts and a block; its lid is hinged at the back edge (z 3.37)
+    # and carries four buttons, a second set of which ("donuts_box_button") stands in
+    # for them while the lock is on screen.
     A.piece("room1f/donut_box", A.mesh("donut_box", lambda b: (
-        b.box((0, 0.06, 0), (0.36, 0.12, 0.3), M["cream"], skip=("+y",)),
-        b.cylinder((0, 0.04, 0), 0.07, 0.04, M["donut"], 16),
-        b.cylinder((0, 0.065, 0), 0.06, 0.01, M["icing"], 16),
+        b.box((0, 0.07, 0), (0.56, 0.14, 0.34), M["cream"], skip=("+y",)),
+        b.box((0, 0.02, 0), (0.54, 0.01, 0.32), M["paper"]),
     )), (2.2, 0.725, 3.2))
-    A.piece("room1f/donuts_box_futa", A.mesh("donut_lid", lambda b: b.box((0, 0.01, -0.15), (0.37, 0.02, 0.31), M["icing"])),
-            (2.2, 0.845, 3.35))
-    A.piece("room1f/donuts_box_futa/donuts_box_buttonGRP", A.mesh("donut_buttons", lambda b: [
-        b.cylinder((-0.09 + 0.09 * i, 0.025, -0.15), 0.025, 0.01, M["white"], 12) for i in range(3)]), (0, 0, 0))
-    A.piece("room1f/donuts_box_button", A.mesh("donut_buttons_open", lambda b: [
-        b.cylinder((-0.09 + 0.09 * i, 0.0, 0.0), 0.025, 0.012, M["white"], 12) for i in range(3)]), (2.2, 0.86, 3.2))
+    P.donut_box_inside()
+    A.piece("room1f/donuts_box_futa", A.mesh("donut_lid", lambda b: (
+        b.box((0, 0.01, -0.17), (0.57, 0.02, 0.35), M["icing"]),
+        b.box((0, 0.0205, -0.17), (0.5, 0.001, 0.06), M["cream"]),
+    )), (2.2, 0.865, 3.37))
+    A.node("room1f/donuts_box_futa/donuts_box_buttonGRP", (0, 0, 0))
+    A.node("room1f/donuts_box_button", (2.2, 0.865, 3.37))
+    star_btn = A.mesh("donut_button", lambda b: (
+        b.cylinder((0, 0.028, 0), 0.032, 0.016, M["white"], 20),
+        b.cylinder((0, 0.037, 0), 0.012, 0.002, M["yellow"], 5),
+    ))
+    for i in range(4):
+        for parent in ("room1f/donuts_box_futa/donuts_box_buttonGRP", "room1f/donuts_box_button"):
+            A.piece(parent + "/donuts_box_button%d" % (i + 1), star_btn, (-0.18 + 0.12 * i, 0, -0.17))
 
     # The outside of the hidden room's window and the earth seen at the end.
     A.piece("room1f/kakushibeya_madonosoto", A.mesh("window_outside", lambda b: b.rect(
@@ -496,10 +523,12 @@ def floor2():
     rx, rz = 1.9, 1.9
     A.deco("room2f", A.mesh("rocket_ornament", lambda b: (
         b.box((rx, F2 + 0.4, rz), (0.5, 0.8, 0.5), M["wood"]),
-        b.cylinder((rx, F2 + 0.85, rz), 0.12, 0.1, M["white"], 24),
+        b.cylinder((rx, F2 + 0.85, rz), 0.12, 0.1, M["white"], 24, caps=False),
+        b.cylinder((rx, F2 + 0.895, rz), 0.115, 0.01, M["velvet"], 24),
         *[b.box((rx + 0.1 * math.cos(a), F2 + 0.84, rz + 0.1 * math.sin(a)), (0.05, 0.08, 0.02), M["red"])
           for a in (0.0, 2.1, 4.2)],
     )), name="rocket_ornament")
+    P.rocket_inside(rx, rz)
     A.piece("room2f/rocket_okimono_futa", A.mesh("rocket_lid", lambda b: (
         b.cylinder((0, 0.1, 0), 0.12, 0.2, M["white"], 24),
         b.cylinder((0, 0.3, 0), 0.12, 0.2, M["red"], 24, radius_top=0.0),
@@ -508,6 +537,7 @@ def floor2():
                                                         16, axis="z"))
     for i in range(6):
         A.piece("room2f/rocket_okimono_button%d" % (i + 1), btn, (rx - 0.15 + 0.06 * i, F2 + 0.6, rz - 0.26))
+    P.console2f()
     # low benches around the projector
     for a in (40, 140, 220, 320):
         c, s = math.cos(math.radians(a)) * 2.2, math.sin(math.radians(a)) * 2.2
@@ -553,36 +583,36 @@ def floor3():
     )), (-1.8, F3, 2.8), name="desk3f")
     A.node("room3f/desk3F_hikidashi", (-1.6, F3 + 0.65, 2.44))
     A.deco("room3f/desk3F_hikidashi", A.box_mesh("desk_drawer", (0.7, 0.12, 0.03), M["wood"]), name="desk_drawer")
+    P.desk_drawer()
     b3 = A.mesh("desk_button", lambda b: b.cylinder((0, 0, 0), 0.025, 0.015, A.material("desk_button", (255, 255, 255), 0.4),
                                                      16, axis="z"))
     for i in range(3):
         A.piece("room3f/desk3F_hikidashi/desk3F_hikidashi_ango_button%d" % (i + 1), b3, (-0.1 + 0.1 * i, 0, -0.02))
-    # The sun box on a shelf, with its two triangle button sockets.
-    A.deco("room3f", A.mesh("sun_box", lambda b: (
-        b.box((0, 0, 0), (0.5, 0.36, 0.3), M["yellow"]),
-        b.cylinder((0, 0, -0.16), 0.12, 0.02, A.material("sun_face", (255, 170, 40), 0.5, emission=(120, 60, 0)), 24, axis="z"),
-    )), (1.6, F3 + 0.98, 3.35), name="sun_box")
+    # The sun box on a shelf.
     A.deco("room3f", A.box_mesh("sun_shelf", (1.2, 0.78, 0.5), M["wood"]), (1.6, F3 + 0.39, 3.3), name="sun_shelf")
-    tri = A.mesh("triangle_button", lambda b: (b.oriented([(-0.04, -0.03, 0), (0, 0.04, 0), (0.04, -0.03, 0)], M["red"], None,
-                                                           (0, 0, -1)),))
-    A.piece("room3f/taiyoBoxButton2", tri, (1.48, F3 + 0.98, 3.18))
-    A.piece("room3f/taiyoBoxButton6", tri, (1.72, F3 + 0.98, 3.18))
+    P.sun_box(1.6, 3.33)
     # The moon ornament on the west wall table; its lid is hinged at the back.
     A.deco("room3f", A.mesh("moon_table", lambda b: (
         b.box((0, 0.7, 0), (0.5, 0.05, 0.8), M["wood"]),
         *[b.box((x, 0.34, z), (0.05, 0.68, 0.05), M["wood_dark"]) for x in (-0.2, 0.2) for z in (-0.35, 0.35)],
         b.box((0, 0.85, 0), (0.3, 0.26, 0.3), M["blue"], skip=("+y",)),
-        b.sphere((0, 0.85, 0), 0.1, M["cream"], 16, 8),
+        b.box((0, 0.73, 0), (0.28, 0.01, 0.28), M["velvet"]),
     )), (-3.1, F3, -0.5), name="moon_table")
+    P.moon_inside(-3.1, -0.5)
     A.piece("room3f/moon_kazari_futa", A.mesh("moon_lid", lambda b: (
         b.box((0, 0.015, 0.15), (0.32, 0.03, 0.32), M["blue"]),
-        b.cylinder((0, 0.05, 0.15), 0.08, 0.04, M["cream"], 16),
+        b.cylinder((-0.07, 0.04, 0.15), 0.07, 0.02, M["cream"], 20),
+        b.cylinder((-0.045, 0.042, 0.15), 0.062, 0.022, M["blue"], 20),
+        # the cat-shaped hollow the white cat fits
+        b.sphere((0.07, 0.031, 0.17), 0.035, M["black"], 12, 6, scale=(0.9, 0.05, 1.1)),
+        b.sphere((0.07, 0.031, 0.12), 0.022, M["black"], 12, 6, scale=(1, 0.05, 1)),
     )), (-3.1, F3 + 0.98, -0.65))
     # The double door in the east wall: the leaves slide along z, open at -0.222 and -2.397.
     leaf = A.mesh("door3f_leaf", lambda b: (b.box((0, 1.1, 0), (0.05, 2.2, 0.8), M["wood_dark"]),
                                             b.box((-0.03, 1.0, 0), (0.01, 0.08, 0.3), M["brass"])))
     A.piece("room3f/door3FL", leaf, (3.62, F3, -0.91))
     A.piece("room3f/door3FR", leaf, (3.62, F3, -1.71))
+    set_items = P.jewel_stand()
     # The station platform beyond the door, and the train.
     A.node("BakeObj")
     A.node("BakeObj/Room3FObj")
@@ -593,6 +623,16 @@ def floor3():
         b.box((3.7, F3 + 1.8, 0), (0.1, 4.0, 16), M["concrete"]),
         b.box((6.4, F3 + 3.8, 0), (7.4, 0.1, 16), M["plaster"]),
         b.box((10.3, F3 - 1.0, 0), (2.4, 0.2, 40), M["black"]),
+        # The tunnel's far wall beyond the track, lamps along it, and the roof over the
+        # track: no void above the train.
+        b.box((11.95, F3 + 1.4, 0), (0.1, 5.0, 40), M["tunnel"], uv_scale=0.5),
+        b.box((10.95, F3 + 3.8, 0), (2.1, 0.1, 40), M["concrete"]),
+        b.box((11.88, F3 - 0.2, 0), (0.04, 0.3, 40), M["steel"]),
+        *[b.box((11.86, F3 + 2.7, z), (0.06, 0.16, 0.6), M["tube"]) for z in (-15, -10.5, -6, -1.5, 3, 7.5, 12)],
+        *[b.box((11.88, F3 + 2.7, z), (0.05, 0.26, 0.74), M["steel"]) for z in (-15, -10.5, -6, -1.5, 3, 7.5, 12)],
+        b.box((11.88, F3 + 1.7, -3.0), (0.04, 0.5, 2.2), A.material("station_board", (40, 70, 150), 0.5,
+                                                                   emission=(30, 50, 110), strength=0.6)),
+        b.box((11.86, F3 + 1.7, -3.0), (0.01, 0.1, 1.6), M["white"]),
         *[b.box((x, F3 - 0.85, 0), (0.08, 0.1, 40), M["steel"]) for x in (9.8, 10.8)],
         *[b.box((5.0 + 2.6 * i, F3 + 3.7, 0), (0.08, 0.06, 15), M["tube"]) for i in range(2)],
         *[b.box((7.6, F3 + 1.85, z), (0.3, 3.9, 0.3), M["tiles"]) for z in (-5.0, 0.0, 5.0)],
@@ -620,6 +660,7 @@ def floor3():
     A.piece("room3f/train_kyakusha_tobiraR/train_kyakusha_tobiraR_slide", A.box_mesh(
         "slide_plate", (0.02, 0.2, 0.3), M["brass"]), (-0.04, 1.0, 0))
     A.piece("room3f/anime_item_lastkey", key_mesh("last_key", M["steel"]), (8.9, F3 + 1.0, -4.45))
+    return set_items
 
 
 def item_camera():
@@ -634,8 +675,12 @@ def main():
     elevator()
     floor1()
     floor2()
-    floor3()
+    set_items = floor3()
     A.export("Models/Room.glb")
+    # What content/Room/RoomController.json lists: pickups by item, the set jewels.
+    print("pickups", [P.PICKUPS.get(i, "") for i in range(19)])
+    print("set items", set_items)
+    print("telescope eye", ["%.4f" % v for v in P.TELESCOPE_EYE], "pitch", -P.TELESCOPE_PITCH)
 
 
 A.main_guard(main)

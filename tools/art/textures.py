@@ -221,3 +221,43 @@ def tiles(size=256, seed=71):
     img[1::t, :] *= 0.8
     img[:, 1::t] *= 0.8
     return np.clip(img, 0, 1)
+
+
+def telescope_view(size=512, dots=(2, 4, 1, 3), seed=83, field=0.96):
+    """The sky through the eyepiece: a round field of faint stars, black outside it, and
+    four bright stars in a row, each with its number of dots beneath (the order in which
+    the donut box's buttons, in the same row, are pressed)."""
+    rng = np.random.default_rng(seed)
+    yy, xx = np.mgrid[0:size, 0:size].astype(float)
+    c = (size - 1) / 2
+    r = np.hypot(xx - c, yy - c) / (size / 2)
+    sky = _mix((6, 10, 30), (20, 30, 70), np.clip(1 - r / field, 0, 1))
+    for _ in range(220):
+        x, y = rng.random(2) * size
+        b = 0.25 + 0.5 * rng.random()
+        d2 = (xx - x) ** 2 + (yy - y) ** 2
+        sky += (b * np.exp(-d2 / 2.0))[:, :, None]
+
+    def blob(x, y, rad, col):
+        d2 = (xx - x) ** 2 + (yy - y) ** 2
+        return np.exp(-d2 / (2 * rad * rad))[:, :, None] * np.array(col)[None, None, :]
+
+    def star(x, y, rad, col):
+        # a five-pointed star: radius swinging with the angle
+        a = np.arctan2(yy - y, xx - x) + np.pi / 2
+        rr = np.hypot(xx - x, yy - y)
+        edge = rad * (0.55 + 0.45 * np.cos(5 * a) ** 8)
+        m = np.clip((edge - rr) / 2.0 + 0.5, 0, 1)
+        return m[:, :, None] * np.array(col)[None, None, :]
+
+    for k, n in enumerate(dots):
+        x = size * (0.5 + (k - 1.5) * 0.22 * field)
+        y = size * (0.5 - 0.08 * field)
+        sky += star(x, y, size * 0.06 * field, (1.0, 0.95, 0.7)) + blob(x, y, size * 0.05 * field, (0.5, 0.45, 0.2))
+        for j in range(n):
+            dx = (j - (n - 1) / 2) * size * 0.04 * field
+            sky += blob(x + dx, y + size * 0.14 * field, size * 0.011 * field, (1.0, 0.9, 0.6)) * 1.5
+    sky = np.clip(sky, 0, 1)
+    # the eyepiece's black surround
+    sky *= np.clip((field - r) * 40, 0, 1)[:, :, None]
+    return sky
