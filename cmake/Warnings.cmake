@@ -1,4 +1,8 @@
-# One place that decides how strict the compiler is with our own code.
+# One place that decides how strict the compiler is with our own code. The flags go
+# on our targets only (PRIVATE), and every library's headers come in as system
+# headers (/usr/include, imported targets' -isystem), which the compiler never warns
+# about: OBS_WERROR (on in the dev preset, the one the tests build) fails the build on
+# a warning in our sources and nowhere else.
 function(obs_target_setup target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")

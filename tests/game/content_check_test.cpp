@@ -146,7 +146,9 @@ TEST_F(ContentCheckTest, AMissingOrBrokenCameraTableIsReportedOnceInTheList) {
     EXPECT_EQ(mentions, 1) << Joined(errors);
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.rfind(c.expected, 0) == 0; }))
         << Joined(errors);
-    if (!c.table) EXPECT_FALSE(log.Contains("RoomCameraPos")) << Joined(log.lines());
+    if (!c.table) {
+      EXPECT_FALSE(log.Contains("RoomCameraPos")) << Joined(log.lines());
+    }
   }
 }
 

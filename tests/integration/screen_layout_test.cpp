@@ -241,7 +241,6 @@ class LayoutCheck {
                                                                    : eng::TextStyle::Align::Start;
     style.wrap = label->m_Wrap;
     const int boxW = std::max(1, static_cast<int>(std::lround(item.rect.w)));
-    const int boxH = std::max(1, static_cast<int>(std::lround(item.rect.h)));
     // Unwrapped text is measured at its own width, so a line too long shows.
     style.maxWidthPx = label->m_Wrap ? boxW : 0;
     style.boxHeightPx = 0;
@@ -291,9 +290,9 @@ class LayoutCheck {
         const eng::Rect inner{b->x + b->w * 0.1f, b->y + b->h * 0.1f, b->w * 0.8f, b->h * 0.8f};
         bool onFace = Inside(ink, inner, kInkSlackPx);
         if (onFace && std::abs(b->w - b->h) < 0.05f * b->w) {
-          const float cx = b->x + b->w / 2, cy = b->y + b->h / 2, r = 0.75f * b->w / 2 + kInkSlackPx;
+          const float cx = b->x + b->w / 2, cy = b->y + b->h / 2, radius = 0.75f * b->w / 2 + kInkSlackPx;
           for (float x : {ink.x, ink.x + ink.w})
-            for (float y : {ink.y, ink.y + ink.h}) onFace = onFace && std::hypot(x - cx, y - cy) <= r;
+            for (float y : {ink.y, ink.y + ink.h}) onFace = onFace && std::hypot(x - cx, y - cy) <= radius;
         }
         if (!onFace)
           ADD_FAILURE() << Where() << "the ink of " << item.obj->Path() << " (\"" << label->m_Text << "\") "
@@ -420,10 +419,10 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, ScreenLayout,
                                            Param{kClasses[2], false}, Param{kClasses[3], false},
                                            Param{kClasses[4], false}, Param{kClasses[0], true},
                                            Param{kClasses[4], true}),
-                         [](const ::testing::TestParamInfo<Param>& info) {
+                         [](const ::testing::TestParamInfo<Param>& p) {
                            std::string n;
-                           for (const char* c = info.param.cls.name; *c; ++c) n += (*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z') ? *c : '_';
-                           return n + (info.param.debug ? "_debug" : "");
+                           for (const char* c = p.param.cls.name; *c; ++c) n += (*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z') ? *c : '_';
+                           return n + (p.param.debug ? "_debug" : "");
                          });
 
 }  // namespace

@@ -117,6 +117,6 @@ TEST_P(TextContrast, EveryFaceTextStandsOutFromItsBackground) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, TextContrast, ::testing::ValuesIn(kClasses),
-                         [](const ::testing::TestParamInfo<AspectClass>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<AspectClass>& p) { return std::string(p.param.name); });
 
 }  // namespace

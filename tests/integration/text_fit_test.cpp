@@ -164,6 +164,6 @@ TEST_P(TextFit, EveryTermFitsItsBoxInEveryLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, TextFit, ::testing::ValuesIn(kAspects),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -528,10 +528,12 @@ TEST_F(SaveDataTest, ConstellationCaseNeverHoldsABlockTheItemStatesPlaceElsewher
     fresh.store->SetString(Key::ItemInfo, std::string(c.itemStates) + std::string(24, '0'));
     fresh.SaveOnly()->DataLoadProc();
     EXPECT_EQ(AC::seizaPos, c.expected) << c.stored << " with " << c.itemStates;
-    for (int block : AC::seizaPos)
-      if (block != 0)
+    for (int block : AC::seizaPos) {
+      if (block != 0) {
         EXPECT_TRUE(AC::itemInfo[block] == State::NO_ITEM || AC::itemInfo[block] == State::PUT_ITEM)
             << c.stored << ": block " << block << " is in two places";
+      }
+    }
   }
 }
 

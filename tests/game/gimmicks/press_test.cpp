@@ -50,7 +50,9 @@ TEST_F(Press, EachKindRecordsByItsRule) {
     EXPECT_EQ(g->m_InputAngoTBL, c.input);
     Send("OnOKButton");
     EXPECT_EQ(Opened(), c.opens);
-    if (!c.opens) EXPECT_EQ(g->m_InputAngoTBL, std::vector<int>(c.input.size(), 0)) << "a refused OK clears";
+    if (!c.opens) {
+      EXPECT_EQ(g->m_InputAngoTBL, std::vector<int>(c.input.size(), 0)) << "a refused OK clears";
+    }
     Leave();
   }
 }

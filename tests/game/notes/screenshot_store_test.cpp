@@ -49,7 +49,9 @@ TEST(ScreenShotStore, StartReadsStatesAndFiles) {
     for (int i = 0; i < 4; ++i) {
       const bool holds = c.slots[i] == '1';
       EXPECT_EQ(ssc->m_ScreenShotTexture[i] != nullptr, holds) << "slot " << i;
-      if (holds) EXPECT_EQ(ssc->m_ScreenShotTexture[i]->width, 4);
+      if (holds) {
+        EXPECT_EQ(ssc->m_ScreenShotTexture[i]->width, 4);
+      }
     }
   }
 }

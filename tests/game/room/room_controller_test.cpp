@@ -80,7 +80,9 @@ const std::vector<Restore>& Table() {
       {{43}, "USB in",
        [](SetRoomTest& t, bool s) {
          EXPECT_EQ(t.Active("room2f/anime_item_usb"), s);
-         if (s) EXPECT_TRUE(Near(t.Piece("room2f/anime_item_usb")->localPosition(), {2, 6, -0.0049f}));
+         if (s) {
+           EXPECT_TRUE(Near(t.Piece("room2f/anime_item_usb")->localPosition(), {2, 6, -0.0049f}));
+         }
        }},
       {{45}, "3F door open",
        [](SetRoomTest& t, bool s) {

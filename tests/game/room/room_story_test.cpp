@@ -124,7 +124,7 @@ TEST_F(StoryTest, LampsRecordTheirEventsAndLight) {
 }
 
 TEST_F(StoryTest, StarKeyEndsOnItsFloorsScreenAfterThreePointTwoSeconds) {
-  for (const auto [floor, screen] : {std::pair{F::F1, 287}, std::pair{F::F2, 442}}) {
+  for (const auto& [floor, screen] : {std::pair{F::F1, 287}, std::pair{F::F2, 442}}) {
     Log().clear();
     Now() = 0;
     AC::floor = floor;
@@ -255,7 +255,7 @@ TEST_F(StoryTest, ProjectorShowsAndEnds) {
   EXPECT_FLOAT_EQ(ColorOf("room2f/dome2F").r, 1.f);
   EXPECT_FALSE(Piece("room2f/planet")->activeSelf());
 
-  for (const auto [seen, screen] : {std::pair{false, 410}, std::pair{true, 468}}) {
+  for (const auto& [seen, screen] : {std::pair{false, 410}, std::pair{true, 468}}) {
     AC::eventInfo[44] = seen;
     Log().clear();
     Now() = 0;

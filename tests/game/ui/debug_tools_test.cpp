@@ -112,8 +112,9 @@ void CheckTintedTapAreas(const nlohmann::json& obj, const std::string& where) {
     }
   }
   const std::string path = where + "/" + obj.value("name", "?");
-  if (invisibleArea && !screenButton)
+  if (invisibleArea && !screenButton) {
     EXPECT_TRUE(tinted) << path << " is an invisible tap area without {\"type\": \"DebugColorForButton\"}";
+  }
   if (auto k = obj.find("children"); k != obj.end() && k->is_array())
     for (const auto& child : *k) CheckTintedTapAreas(child, path);
 }
