@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_pictures import Canvas, coverage, sd_circle, sd_segment, write_png  # noqa: E402
+import room_geometry as G  # noqa: E402
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -338,95 +339,291 @@ def story(**kw):
     kw.setdefault("wait", 0.0)
     kw.setdefault("item", None)
     kw.setdefault("pieces", [])
+    kw.setdefault("marks", None)
+    kw.setdefault("screen_areas", {})
+    kw["taps"] = [{"op": op} for op in kw.pop("ops")]
     STORY.append(kw)
 
 
+def pieces(fmt, n):
+    return [fmt % i for i in range(1, n + 1)]
+
+
+# Each story lock: the piece its camera looks at ("view": node, yaw, pitch, the share of
+# the screen's width it fills), the piece under each tap area ("areas", in the order of
+# "ops"; ("cells", node, n) splits a piece into n areas along its longer side, for the
+# wheels whose entry shows on the piece itself), and tap areas of the screen itself laid
+# over pieces too ("screen_areas": child name -> node).
+BOOKS = ["room1f/hondana_ugoku/" + n for n in ("set_item_book", "shikake_book2", "shikake_book3", "shikake_book4",
+                                               "shikake_book5")]
+DONUT_BUTTONS = pieces("room1f/donuts_box_futa/donuts_box_buttonGRP/donuts_box_button%d", 4)
+ROCKET_DIALS = pieces("room1f/rocket_table_hikidashi/rocket_table_dial%d", 4)
+SUN_BUTTONS = pieces("room3f/taiyoBoxButton%d", 6)
+
 story(name="ClosetLock", cls="ShikakeSujiSL", screen=121, event=11, next=122, answer="riddleSuji3 (537 in the script)",
-      settings={}, display="digits:3", taps=taps_row(ops(3), ["+"] * 3),
+      settings={}, display="digits:3", view=("clues/closet_lock", 180, 4, 0.62),
+      areas=[("cells", "clues/closet_lock/wheels", 3)], ops=ops(3),
+      screen_areas={"ScreenButton122": "room1f/closet_door"},
       solve=seq(rep("OnButton1", 5), rep("OnButton2", 3), rep("OnButton3", 7)), store=("RiddleSuji3", "537"))
 story(name="ElevatorPanelLock", cls="ShikakeZukeiTsuki", screen=283, event=8, next=284,
       answer="riddleMoon (6 0 3 2 in the script)", settings={"m_ZukeiSprite": ["Locks/moon%d" % i for i in range(7)]},
-      display="shapes:4", taps=taps_row(ops(4), ["+"] * 4),
+      display="shapes:4", view=("elevator/elevator_panel", 320, 4, 0.42),
+      areas=[("cells", "elevator/elevator_panel", 4)], ops=ops(4),
       solve=seq(rep("OnButton1", 6), rep("OnButton3", 3), rep("OnButton4", 2)), store=("RiddleMoon", "6032"))
-story(name="BookRowLock", camera=(-1.75, 1.3, 0.12, 5, 270), cls="UnitShikakeNarabikae5", screen=372, event=31, next=371, answer="books 1 3 0 4 2",
-      settings={"m_Kaito": [1, 3, 0, 4, 2], "m_NarabikaeObj1Pass": "room1f/hondana_ugoku/set_item_book",
-                "m_NarabikaeObj2Pass": "room1f/hondana_ugoku/shikake_book2",
-                "m_NarabikaeObj3Pass": "room1f/hondana_ugoku/shikake_book3",
-                "m_NarabikaeObj4Pass": "room1f/hondana_ugoku/shikake_book4",
-                "m_NarabikaeObj5Pass": "room1f/hondana_ugoku/shikake_book5"},
-      taps=taps_row(ops(5), ["book"] * 5),
+story(name="BookRowLock", cls="UnitShikakeNarabikae5", screen=372, event=31, next=371, answer="books 1 3 0 4 2",
+      settings=dict([("m_Kaito", [1, 3, 0, 4, 2])] + [("m_NarabikaeObj%dPass" % (i + 1), b) for i, b in enumerate(BOOKS)]),
+      view=(BOOKS, 270, 4, 0.7), areas=BOOKS, ops=ops(5),
       # from 4 2 0 1 3 to 1 3 0 4 2
       solve=["OnButton1", "OnButton4", "OnButton2", "OnButton5"], wait=0.7)
 story(name="DonutBoxLock", cls="UnitShikakeButtonOshi4", screen=145, event=47, next=146, answer="buttons 3 1 4 2",
-      settings={"m_Kaito": [3, 1, 4, 2], "OsuHoko": "down",
-                "m_Button1Pass": "room1f/donuts_box_futa/donuts_box_buttonGRP/donuts_box_button1",
-                "m_Button2Pass": "room1f/donuts_box_futa/donuts_box_buttonGRP/donuts_box_button2",
-                "m_Button3Pass": "room1f/donuts_box_futa/donuts_box_buttonGRP/donuts_box_button3",
-                "m_Button4Pass": "room1f/donuts_box_futa/donuts_box_buttonGRP/donuts_box_button4"},
-      guide=4, taps=taps_row(ops(4), nums(4)), solve=["OnButton3", "OnButton1", "OnButton4", "OnButton2"], wait=0.15)
-story(name="RocketTableLock", camera=(0, 0.8, -1.15, 10, 0), cls="UnitShikakeDial4", screen=132, event=28, next=133,
+      settings=dict([("m_Kaito", [3, 1, 4, 2]), ("OsuHoko", "down")] +
+                    [("m_Button%dPass" % (i + 1), b) for i, b in enumerate(DONUT_BUTTONS)]),
+      view=(DONUT_BUTTONS, 0, 55, 0.8), areas=DONUT_BUTTONS, ops=ops(4), guide=4,
+      solve=["OnButton3", "OnButton1", "OnButton4", "OnButton2"], wait=0.15)
+story(name="RocketTableLock", cls="UnitShikakeDial4", screen=132, event=28, next=133,
       answer="dials at 90, -45, 135 and -90 degrees (positions 6 1 5 2)",
-      settings={"m_Ango": [6, 1, 5, 2], "m_Tag": "RoomController", "Type": "y",
-                "m_Dial1Pass": "room1f/rocket_table_hikidashi/rocket_table_dial1",
-                "m_Dial2Pass": "room1f/rocket_table_hikidashi/rocket_table_dial2",
-                "m_Dial3Pass": "room1f/rocket_table_hikidashi/rocket_table_dial3",
-                "m_Dial4Pass": "room1f/rocket_table_hikidashi/rocket_table_dial4"},
-      taps=taps_row(ops(4), ["turn"] * 4),
+      settings=dict([("m_Ango", [6, 1, 5, 2]), ("m_Tag", "RoomController"), ("Type", "y")] +
+                    [("m_Dial%dPass" % (i + 1), d) for i, d in enumerate(ROCKET_DIALS)]),
+      view=(ROCKET_DIALS, 0, 55, 0.8), areas=ROCKET_DIALS, ops=ops(4),
       solve=seq(rep("OnButton1", 6), rep("OnButton2", 1), rep("OnButton3", 5), rep("OnButton4", 2)), wait=0.2)
-story(name="RocketOrnamentLock", camera=(2.3, 5.95, 0.95, 19, 0), cls="UnitShikakeIroAwase6", screen=490, event=37, next=491,
+story(name="RocketOrnamentLock", cls="UnitShikakeIroAwase6", screen=490, event=37, next=491,
       answer="colours 3 1 2 5 4 6 (yellow, red, orange, blue, green, purple)",
       settings=dict([("m_Kaito", [3, 1, 2, 5, 4, 6])] +
                     [("m_Button%dPass" % i, "room2f/rocket_okimono_button%d" % i) for i in range(1, 7)]),
-      taps=taps_row(ops(6), ["colour"] * 6),
+      view=(pieces("room2f/rocket_okimono_button%d", 6), 0, 12, 0.8),
+      areas=pieces("room2f/rocket_okimono_button%d", 6), ops=ops(6),
       solve=seq(rep("OnButton1", 3), rep("OnButton2", 1), rep("OnButton3", 2), rep("OnButton4", 5), rep("OnButton5", 4),
                 rep("OnButton6", 6)))
 story(name="ProjectorPanelLock", cls="UnitShikakeButtonOshi2UI", screen=455, event=42, next=461,
-      answer="up down down up", settings={"m_Kaito": [1, 2, 2, 1]}, guide=4, taps=taps_row(ops(2), ["up", "down"]),
-      solve=["OnButton1", "OnButton2", "OnButton2", "OnButton1"])
-story(name="DeskDrawerLock", camera=(-1.6, -2.95, -1.1, 25, 0), cls="UnitShikakeIroAwase3", screen=511, event=41, next=512,
+      answer="up down down up", settings={"m_Kaito": [1, 2, 2, 1]}, guide=4,
+      view=("clues/projector_panel", 0, 20, 0.6), areas=[("cells", "clues/projector_panel", 2)], ops=ops(2),
+      marks=["Locks/arrow_up", "Locks/arrow_down"], solve=["OnButton1", "OnButton2", "OnButton2", "OnButton1"])
+story(name="DeskDrawerLock", cls="UnitShikakeIroAwase3", screen=511, event=41, next=512,
       answer="colours 2 3 1 (blue, yellow, red)",
       settings=dict([("m_Kaito", [2, 3, 1])] +
                     [("m_Button%dPass" % i, "room3f/desk3F_hikidashi/desk3F_hikidashi_ango_button%d" % i)
                      for i in range(1, 4)]),
-      taps=taps_row(ops(3), ["colour"] * 3), solve=seq(rep("OnButton1", 2), rep("OnButton2", 3), rep("OnButton3", 1)))
+      view=("room3f/desk3F_hikidashi", 0, 22, 0.8),
+      areas=pieces("room3f/desk3F_hikidashi/desk3F_hikidashi_ango_button%d", 3), ops=ops(3),
+      solve=seq(rep("OnButton1", 2), rep("OnButton2", 3), rep("OnButton3", 1)))
 story(name="SunBoxLock", cls="UnitShikakeButtonOshi6", screen=530, event=55, next=531,
       answer="triangles 6 2 4 1 as the last presses (the list keeps six)",
       settings=dict([("m_Ango", [0, 0, 6, 2, 4, 1]), ("OsuHoko", "down")] +
-                    [("m_Button%dPass" % i, "room3f/taiyoBoxButton%d" % i) for i in range(1, 7)]),
-      taps=taps_row(ops(6), nums(6)), solve=["OnButton6", "OnButton2", "OnButton4", "OnButton1"], wait=0.15)
-story(name="DoubleDoorLock", camera=(2.2, -3.0, 1.31, 0, 90), cls="UnitShikakeZukei4", screen=550, event=45, next=551,
+                    [("m_Button%dPass" % (i + 1), b) for i, b in enumerate(SUN_BUTTONS)]),
+      view=(SUN_BUTTONS, 0, 60, 0.6), areas=SUN_BUTTONS, ops=ops(6),
+      screen_areas={"Place2": "room3f/taiyoBoxButton2", "Place6": "room3f/taiyoBoxButton6"},
+      solve=["OnButton6", "OnButton2", "OnButton4", "OnButton1"], wait=0.15)
+story(name="DoubleDoorLock", cls="UnitShikakeZukei4", screen=550, event=45, next=551,
       answer="Aquarius, Aries, Scorpio, Virgo (shapes 0 1 2 3)",
       settings={"m_Ango": [0, 1, 2, 3], "m_ZukeiSprite": ["Locks/seiza%d" % i for i in range(4)]}, display="shapes:4",
-      taps=taps_row(ops(4), ["+"] * 4), solve=seq(rep("OnButton2", 1), rep("OnButton3", 2), rep("OnButton4", 3)))
+      view=("clues/door_wheels", 90, 0, 0.8),
+      areas=[("cells", "clues/door_wheels", 4)], ops=ops(4),
+      solve=seq(rep("OnButton2", 1), rep("OnButton3", 2), rep("OnButton4", 3)))
 
 STORY_INDEX = 950
 
+# Pieces the room's models may lack (yet): their boxes in the game's frame (centre, size),
+# so that the areas still lie where the piece stands.
+FALLBACK = {
+    "clues/closet_lock": ((2.55, 1.1, -3.09), (0.3, 0.16, 0.02)),
+    "clues/closet_lock/wheels": ((2.55, 1.1, -3.1), (0.24, 0.09, 0.01)),
+    "clues/projector_panel": ((0.0, 5.75, -0.505), (0.36, 0.18, 0.02)),
+    "clues/door_wheels": ((3.58, -3.2, -1.31), (0.02, 0.2, 1.2)),
+}
+MIN_AREA = 84      # canvas units: a finger's width at every aspect class
+GAP = 10           # between neighbouring areas
+PIECE_Y = 90       # the locked piece stands a little above the middle, clear of the bar
 
-def story_lock_template(L):
+
+def box_points(lo, hi):
+    return [(x, y, z) for x in (lo[0], hi[0]) for y in (lo[1], hi[1]) for z in (lo[2], hi[2])]
+
+
+def piece_points(model, node):
+    if isinstance(node, (list, tuple)) and node and isinstance(node[0], str):
+        return [p for n in node for p in piece_points(model, n)]
+    if model.has(node):
+        return box_points(*model.box(node))
+    if node not in FALLBACK:
+        raise KeyError("no model node and no fallback box for %s" % node)
+    (cx, cy, cz), (sx, sy, sz) = FALLBACK[node]
+    return box_points((cx - sx / 2, cy - sy / 2, cz - sz / 2), (cx + sx / 2, cy + sy / 2, cz + sz / 2))
+
+
+def aim(points, yaw, pitch, fill):
+    """The camera row that looks at the points from (yaw, pitch), as near as the points
+    fit into `fill` of the width and half the height, with their middle at PIECE_Y."""
+    lo = [min(p[k] for p in points) for k in range(3)]
+    hi = [max(p[k] for p in points) for k in range(3)]
+    c = [(a + b) / 2 for a, b in zip(lo, hi)]
+    fwd = G.euler_rotate((pitch, yaw, 0), (0, 0, 1))
+    up = G.euler_rotate((pitch, yaw, 0), (0, 1, 0))
+    t = math.tan(math.radians(30))
+
+    def row_at(d):
+        lift = PIECE_Y / (G.CANVAS_H / 2) * d * t
+        eye = [c[k] - fwd[k] * d - up[k] * lift for k in range(3)]
+        return {"posx": round(eye[0], 3), "posy": round(eye[1], 3), "posz": round(eye[2], 3), "rotatex": pitch,
+                "rotatey": yaw, "rotatez": 0, "fov": 60, "fov919": 68, "fov12": 66}
+
+    def fits(d):
+        r = G.cover_rect(row_at(d), points)
+        return r is not None and r[2] - r[0] <= fill * G.CANVAS_W and r[3] - r[1] <= 0.5 * G.CANVAS_H
+
+    near, far = 0.05, 30.0
+    for _ in range(50):
+        mid = (near + far) / 2
+        if fits(mid):
+            far = mid
+        else:
+            near = mid
+    return row_at(far)
+
+
+def split_rect(r, n):
+    x0, y0, x1, y1 = r
+    if x1 - x0 >= y1 - y0:
+        w = (x1 - x0) / n
+        return [(x0 + w * k, y0, x0 + w * (k + 1), y1) for k in range(n)]
+    h = (y1 - y0) / n
+    return [(x0, y1 - h * (k + 1), x1, y1 - h * k) for k in range(n)]
+
+
+def grow(r, size):
+    cx, cy = (r[0] + r[2]) / 2, (r[1] + r[3]) / 2
+    w, h = max(r[2] - r[0], size), max(r[3] - r[1], size)
+    return [cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2]
+
+
+def separate(rects):
+    """Neighbouring areas that overlap give way to each other halfway between their middles."""
+    for i in range(len(rects)):
+        for j in range(i + 1, len(rects)):
+            a, b = rects[i], rects[j]
+            if a[0] >= b[2] + GAP or b[0] >= a[2] + GAP or a[1] >= b[3] + GAP or b[1] >= a[3] + GAP:
+                continue
+            dx = (b[0] + b[2] - a[0] - a[2]) / 2
+            dy = (b[1] + b[3] - a[1] - a[3]) / 2
+            lo, hi = (a, b) if (dx if abs(dx) >= abs(dy) else dy) >= 0 else (b, a)
+            k = 0 if abs(dx) >= abs(dy) else 1
+            mid = ((lo[k] + lo[k + 2]) / 2 + (hi[k] + hi[k + 2]) / 2) / 2
+            lo[k + 2] = min(lo[k + 2], mid - GAP / 2)
+            hi[k] = max(hi[k], mid + GAP / 2)
+    return rects
+
+
+def story_layout(L, model):
+    """Camera row, one canvas rectangle per tap, and the rectangles of the screen's own areas."""
+    node, yaw, pitch, fill = L["view"]
+    row = aim(piece_points(model, node), yaw, pitch, fill)
+    rects = []
+    for a in L["areas"]:
+        if isinstance(a, tuple) and a[0] == "cells":
+            whole = G.cover_rect(row, piece_points(model, a[1]))
+            rects += [list(r) for r in split_rect(whole, a[2])]
+        else:
+            rects.append(list(G.cover_rect(row, piece_points(model, a))))
+    if len(rects) != len(L["taps"]):
+        raise ValueError("%s: %d areas for %d taps" % (L["name"], len(rects), len(L["taps"])))
+    rects = separate([grow(r, MIN_AREA) for r in rects])
+    own = {name: grow(G.cover_rect(row, piece_points(model, n)), MIN_AREA) for name, n in L["screen_areas"].items()}
+    return row, rects, own
+
+
+def rect_json(r):
+    return {"pos": [round((r[0] + r[2]) / 2), round((r[1] + r[3]) / 2)],
+            "size": [round(r[2] - r[0]), round(r[3] - r[1])]}
+
+
+def invisible_area(name, r, message, children=()):
+    area = {"name": name, "rect": rect_json(r),
+            "components": [{"type": "Image", "m_Color": [255, 255, 255, 0], "m_RaycastTarget": True},
+                           {"type": "DebugColorForButton"},
+                           {"type": "Button", "m_Target": ".", "m_Message": message}]}
+    if children:
+        area["children"] = list(children)
+    return area
+
+
+def picture(name, sprite, size):
+    return {"name": name, "rect": {"size": [size, size]},
+            "components": [{"type": "Image", "m_Sprite": sprite, "m_RaycastTarget": False, "m_PreserveAspect": True}]}
+
+
+def story_lock_template(L, model):
+    row, rects, _ = story_layout(L, model)
     settings = {"type": L["cls"], "m_EventNo": L["event"], "m_OnMoveScreenAfterUnlock": True,
                 "m_MoveScreenNo": L["next"]}
     settings.update(L["settings"])
-    fake = dict(L)
-    fake["settings"] = {}
-    fake["key"] = L["name"]
-    body = lock_screen(0, fake)["children"][0]
-    body["name"] = L["name"]
-    body["components"] = [settings]
-    # The tap areas of a story lock aim at the lock object itself.
-    for b in body["children"][0]["children"]:
-        for c in b["components"]:
-            if c["type"] == "Button":
-                c["m_Target"] = "."
-    return body
+    buttons = []
+    for k, (t, r) in enumerate(zip(L["taps"], rects)):
+        marks = [picture("Mark", L["marks"][k], round(min(r[2] - r[0], r[3] - r[1]) * 0.8))] if L["marks"] else []
+        buttons.append(invisible_area(t["op"], r, t["op"], marks))
+    x0 = min(r[0] for r in rects)
+    x1 = max(r[2] for r in rects)
+    y0 = min(r[1] for r in rects)
+    y1 = max(r[3] for r in rects)
+    if L["ok"]:
+        # The lock's own OK plate, just below its pieces and clear of the back arrow and bar.
+        oy = max(y0 - 80, -200)
+        ok = [(x0 + x1) / 2 - 60, oy - 60, (x0 + x1) / 2 + 60, oy + 60]
+        buttons.append({"name": "OnOKButton", "rect": rect_json(ok),
+                        "components": [{"type": "Image", "m_Sprite": "Locks/ok", "m_PreserveAspect": True},
+                                       {"type": "Button", "m_Target": ".", "m_Message": "OnOKButton"}]})
+    children = [{"name": "GrpButtonObj", "rect": {"stretch": True}, "children": buttons}]
+    if L["display"]:
+        look, n = L["display"].split(":")
+        group = "GrpTextObj" if look == "digits" else "GrpZukei"
+        kids = []
+        for k, r in enumerate(rects[:int(n)]):
+            side = round(min(r[2] - r[0], r[3] - r[1]) * 0.86)
+            if look == "digits":
+                kid = text("Text%d" % (k + 1), "0", (side, side), round(side * 0.8), (255, 240, 200, 255))
+            else:
+                kid = {"name": "Image%d" % (k + 1), "rect": {"size": [side, side]},
+                       "components": [{"type": "Image", "m_RaycastTarget": False, "m_PreserveAspect": True}]}
+            kid.pop("position", None)
+            kid["rect"]["pos"] = rect_json(r)["pos"]
+            kids.append(kid)
+        children.append({"name": group, "rect": {"stretch": True}, "children": kids})
+    if L.get("guide"):
+        g = L["guide"]
+        gy = min(y1 + 50, 460)
+        marks = [{"name": "checkImage%d" % (k + 1), "rect": {"pos": [round(-(g - 1) * 30 + 60 * k), 0], "size": [40, 40]},
+                  "components": [{"type": "Image", "m_RaycastTarget": False}]} for k in range(g)]
+        children.append({"name": "GuideObj", "rect": {"pos": [round((x0 + x1) / 2), round(gy)], "size": [600, 50]},
+                         "children": marks})
+    return {"name": L["name"], "tag": "UnitShikake", "rect": {"stretch": True}, "components": [settings],
+            "children": children}
 
 
 def story_screen(i, L):
     no = STORY_INDEX + i
     return {"name": "Screen%d" % no, "rect": {"stretch": True},
             "components": [{"type": "ScreenController", "m_BackScreenNo": INDEX, "m_OnMoveCamera": False}],
-            "children": [{"template": "Locks/%s" % L["name"]},
-                         text("Title", "%s (S%d)" % (L["cls"], L["screen"]), (700, 60), 30, (255, 255, 255, 255),
-                              (0, 470))]}
+            "children": [{"template": "Locks/%s" % L["name"]}]}
+
+
+def update_screen_areas(L, model):
+    """Lays the story screen's own tap areas (its item places, the way through an opened
+    door) over their pieces, leaving the rest of the hand-written screen as it is."""
+    if not L["screen_areas"]:
+        return
+    _, _, own = story_layout(L, model)
+    path = os.path.join(CONTENT, "Screen", "Screen%d.json" % L["screen"])
+    with open(path) as f:
+        lines = f.read().split("\n")
+    head = []
+    while lines and lines[0].lstrip().startswith("//"):
+        head.append(lines.pop(0))
+    doc = json.loads("\n".join(l for l in lines if not l.lstrip().startswith("//")))
+    for child in doc.get("children", []):
+        if child.get("name") in own:
+            child.pop("position", None)
+            child["rect"] = rect_json(own[child["name"]])
+    with open(path, "w") as f:
+        f.write("\n".join(head + [json.dumps(doc, indent=2)]) + "\n")
+
 
 
 # --- generation ---------------------------------------------------------------------
@@ -636,7 +833,7 @@ def index_screen():
             "children": kids}
 
 
-def camera_rows():
+def camera_rows(model):
     # The index looks away from the stations, into the dark.
     rows = [{"screen": INDEX, "posx": 107.5, "posy": 3.0, "posz": 90.0, "rotatex": 0, "rotatey": 180, "rotatez": 0,
              "fov": 60, "fov919": 68, "fov12": 66}]
@@ -644,27 +841,34 @@ def camera_rows():
         s = station(i)
         rows.append({"screen": INDEX + 1 + i, "posx": s[0], "posy": round(s[1] - 0.25, 3), "posz": round(s[2] - 1.2, 3),
                      "rotatex": 0, "rotatey": 0, "rotatez": 0, "fov": 60, "fov919": 68, "fov12": 66})
+    story_rows = {}
     for i, L in enumerate(STORY):
-        # A preview looks at its lock's pieces (or at the middle of the first floor).
-        x, y, z, pitch, yaw = L.get("camera", (0, 1.6, -3.2, 8, 0))
-        rows.append({"screen": STORY_INDEX + i, "posx": x, "posy": y, "posz": z, "rotatex": pitch, "rotatey": yaw,
-                     "rotatez": 0, "fov": 60, "fov919": 68, "fov12": 66})
-    return rows
+        # A preview stands where its story screen does.
+        row = story_layout(L, model)[0]
+        rows.append(dict([("screen", STORY_INDEX + i)] + list(row.items())))
+        story_rows[L["screen"]] = dict([("screen", L["screen"])] + list(row.items()))
+    return rows, story_rows
 
 
-def write_camera_rows():
-    """Replaces the gallery's rows (screens 900 to 999) of the shared camera table,
-    one row per line, leaving every other line as it is."""
+def write_camera_rows(model):
+    """Replaces the gallery's rows (screens 900 to 999) and the story lock screens' rows
+    of the shared camera table, one row per line, leaving every other line as it is."""
     path = os.path.join(CONTENT, "Data", "RoomCameraPos.json")
     with open(path) as f:
         lines = f.read().split("\n")
+    rows, story_rows = camera_rows(model)
     keep = [l for l in lines if not any('"screen": %d,' % n in l for n in range(900, 1000))]
+    for i, l in enumerate(keep):
+        for n, r in story_rows.items():
+            if '"screen": %d,' % n in l:
+                indent = l[:len(l) - len(l.lstrip())]
+                keep[i] = indent + json.dumps(r) + ("," if l.rstrip().endswith(",") else "")
     # The last row line ends the list: make sure it has a comma, then add ours.
     last = max(i for i, l in enumerate(keep) if '"screen":' in l)
     if not keep[last].rstrip().endswith(","):
         keep[last] = keep[last].rstrip() + ","
     indent = keep[last][:len(keep[last]) - len(keep[last].lstrip())]
-    new = [indent + json.dumps(r) + "," for r in camera_rows()]
+    new = [indent + json.dumps(r) + "," for r in rows]
     new[-1] = new[-1][:-1]
     keep[last + 1:last + 1] = new
     with open(path, "w") as f:
@@ -842,7 +1046,38 @@ def seiza_picture(path, k, size=96):
     write_png(path, size, size, c.px)
 
 
+def button_picture(path, kind, size=128):
+    """The story locks' own plates: "ok" (a brass push plate lettered OK), "up" and "down"
+    (a pale triangle on a dark round plate)."""
+    c = Canvas(size, size)
+    m = size / 2
+    for y in range(size):
+        for x in range(size):
+            px, py = x + 0.5, y + 0.5
+            rim = coverage(sd_circle(px, py, m, m, m - 3))
+            if kind == "ok":
+                c.blend(x, y, (120, 84, 30), rim)
+                c.blend(x, y, (214, 172, 84), coverage(sd_circle(px, py, m, m, m - 10)))
+                ring = abs(math.hypot(px - 0.36 * size, py - m) - 0.15 * size) - 0.045 * size
+                k = min(sd_segment(px, py, 0.60 * size, 0.33 * size, 0.60 * size, 0.67 * size, 0.045 * size),
+                        sd_segment(px, py, 0.61 * size, 0.52 * size, 0.80 * size, 0.33 * size, 0.045 * size),
+                        sd_segment(px, py, 0.66 * size, 0.47 * size, 0.80 * size, 0.67 * size, 0.045 * size))
+                c.blend(x, y, (60, 36, 14), coverage(min(ring, k)))
+            else:
+                c.blend(x, y, (40, 44, 60), rim)
+                tip, base = (0.27, 0.70) if kind == "up" else (0.73, 0.30)
+                pts = [(m, tip * size), (0.26 * size, base * size), (0.74 * size, base * size)]
+                inside = all((pts[(i + 1) % 3][0] - pts[i][0]) * (py - pts[i][1]) -
+                             (pts[(i + 1) % 3][1] - pts[i][1]) * (px - pts[i][0]) >= 0 for i in range(3)) or \
+                    all((pts[(i + 1) % 3][0] - pts[i][0]) * (py - pts[i][1]) -
+                        (pts[(i + 1) % 3][1] - pts[i][1]) * (px - pts[i][0]) <= 0 for i in range(3))
+                c.blend(x, y, (236, 230, 200), 1.0 if inside else 0.0)
+    write_png(path, size, size, c.px)
+
+
 def main():
+    for kind in ("ok", "up", "down"):
+        button_picture(os.path.join(CONTENT, "Locks", "ok.png" if kind == "ok" else "arrow_%s.png" % kind), kind)
     for k in range(7):
         moon_picture(os.path.join(CONTENT, "Locks", "moon%d.png" % k), k)
     for k in range(4):
@@ -864,13 +1099,15 @@ def main():
     dump("Screen/Screen%d.json" % INDEX, index_screen(), "The lock gallery: one button per lock class.")
     for i, L in enumerate(LOCKS):
         dump("Screen/Screen%d.json" % (INDEX + 1 + i), lock_screen(i, L), "Gallery: %s." % L["cls"])
+    model = G.load_room()
     for i, L in enumerate(STORY):
-        dump("Locks/%s.json" % L["name"], story_lock_template(L),
+        dump("Locks/%s.json" % L["name"], story_lock_template(L, model),
              "The story's lock on screen %d: %s (event %d, then screen %d)." % (L["screen"], L["cls"], L["event"],
                                                                              L["next"]))
         dump("Screen/Screen%d.json" % (STORY_INDEX + i), story_screen(i, L),
              "Preview of the story's %s alone." % L["name"])
-    write_camera_rows()
+        update_screen_areas(L, model)
+    write_camera_rows(model)
 
     scripts = os.path.join(ROOT, "tests", "scripts", "gallery")
     os.makedirs(scripts, exist_ok=True)

@@ -2,6 +2,8 @@
 
 #include "engine/ContentLinks.h"
 #include "engine/Fields.h"
+#include "engine/Object.h"
+#include "engine/Ui.h"
 #include "game/core/GameHelpers.h"
 
 namespace game {
@@ -15,8 +17,15 @@ const eng::TypeInfo& UseItemButton::StaticType() {
        ENG_FIELD(B, m_OnSendMessage), ENG_FIELD(B, m_SendMessageTag), ENG_FIELD(B, m_SendMessage),
        ENG_FIELD(B, m_OnMoveScreen), ENG_FIELD(B, m_MoveScreenNo), ENG_FIELD(B, m_MoveScreenDelayTime),
        ENG_FIELD(B, m_OnLockSound), ENG_FIELD(B, m_SoundName), ENG_FIELD(B, m_OnUseItemSound),
-       ENG_FIELD(B, m_UseItemSoundName)});
+       ENG_FIELD(B, m_UseItemSoundName), ENG_FIELD(B, m_OnPassTapsAfterEvent)});
   return t;
+}
+
+void UseItemButton::OnCreate() { PassTapsOnceDone(); }
+
+void UseItemButton::PassTapsOnceDone() {
+  if (!m_OnPassTapsAfterEvent || !helpers::IsEventSet(*this, "m_EventNo", m_EventNo)) return;
+  if (auto* image = object().GetComponent<eng::Image>()) image->m_RaycastTarget = false;
 }
 
 void UseItemButton::OnUseItemButton() {
@@ -27,6 +36,7 @@ void UseItemButton::OnUseItemButton() {
   if (m_OnUseItemSound) SendTag("AudioMixerController", m_UseItemSoundName);
   if (m_OnDeleteItem) SendTag("ItemController", "DeleteItem", eng::Arg(m_ItemNo));
   if (m_OnEvent) helpers::SaveEvent(*this, "m_EventNo", m_EventNo);
+  PassTapsOnceDone();
   if (m_OnSendMessage) SendTag(m_SendMessageTag, m_SendMessage);
   if (m_OnMoveScreen) {
     const int screen = m_MoveScreenNo;

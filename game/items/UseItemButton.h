@@ -35,12 +35,20 @@ class UseItemButton : public eng::Component {
   /// Sound message on a successful use.
   bool m_OnUseItemSound = false;
   std::string m_UseItemSoundName;
+  /// Once event m_EventNo is set the area stops catching taps (its image lets them
+  /// through), so a filled place lays over a piece that takes taps afterwards.
+  bool m_OnPassTapsAfterEvent = false;
+
+  void OnCreate() override;
 
   bool ReceivesTaps() const override { return true; }
   void OnTap() override { OnUseItemButton(); }
 
   /// The tap.
   void OnUseItemButton();
+
+ private:
+  void PassTapsOnceDone();
 };
 
 }  // namespace game

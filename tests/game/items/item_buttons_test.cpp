@@ -188,6 +188,29 @@ TEST_F(ItemButtonsTest, UseConsumesRecordsAndMovesEvenDuringALock) {
   EXPECT_EQ(TakeReceived(), (std::vector<std::string>{"PanelWall:OnScreenButton 113"}));
 }
 
+// A filled place that lies over a lock's piece hands its taps on to that piece.
+TEST_F(ItemButtonsTest, AFilledPlaceStopsCatchingTapsOnlyWhenAskedTo) {
+  for (const bool pass : {false, true}) {
+    AC::eventInfo[70] = false;
+    Select(Item::SANKAKU_BUTTON);
+    auto* b = Make<game::UseItemButton>("Place6");
+    b->m_ItemNo = Item::SANKAKU_BUTTON;
+    b->m_OnEvent = true;
+    b->m_EventNo = 70;
+    b->m_OnPassTapsAfterEvent = pass;
+    auto* image = b->object().GetComponent<eng::Image>();
+    b->OnCreate();
+    EXPECT_TRUE(image->m_RaycastTarget) << "before the event, pass " << pass;
+    b->OnTap();
+    EXPECT_TRUE(AC::eventInfo[70]);
+    EXPECT_EQ(image->m_RaycastTarget, !pass);
+    // Created again on a later visit, with the event set.
+    image->m_RaycastTarget = true;
+    b->OnCreate();
+    EXPECT_EQ(image->m_RaycastTarget, !pass);
+  }
+}
+
 TEST_F(ItemButtonsTest, UseWithoutDeletingKeepsTheItemSelectedAndFiresAgain) {
   Select(Item::USB);
   auto* b = Make<game::UseItemButton>("Slot");
