@@ -313,6 +313,26 @@ def share_image():
     return c
 
 
+def tap_mark(lit):
+    """The "tap here" ring of hint and answer pages; the lit look adds a filled centre."""
+    c = Canvas(120, 120)
+    ring(c, 60, 60, 48, 8, GOLD if lit else WHITE, 1.0 if lit else 0.7)
+    if lit:
+        circle(c, 60, 60, 26, GOLD, 0.8)
+    return c
+
+
+def hand():
+    """A pointing finger seen from the front, fingertip up, for answers that show a tap."""
+    c = Canvas(120, 200)
+    round_rect(c, 60, 150, 44, 44, 18, WHITE)
+    round_rect(c, 60, 62, 15, 56, 15, WHITE)
+    for x in (30, 52, 74, 96):
+        line(c, x - 8, 118, x - 8, 130, 3, (150, 156, 176), 0.8)
+    round_rect(c, 60, 22, 8, 9, 4, (214, 218, 232))
+    return c
+
+
 PICTURES = {
     "UI/Common/ButtonMain": button_main,
     "UI/Common/ButtonSmall": button_small,
@@ -330,6 +350,9 @@ PICTURES = {
     "UI/Clear/ShareApple": lambda: share_icon((40, 40, 44)),
     "UI/Clear/ShareGoogle": lambda: share_icon((52, 168, 83)),
     "Share/shareImage": share_image,
+    "UI/Hint/TapMark": lambda: tap_mark(True),
+    "UI/Hint/TapMarkOff": lambda: tap_mark(False),
+    "UI/Hint/Hand": hand,
 }
 
 
