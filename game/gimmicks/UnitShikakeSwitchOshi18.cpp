@@ -32,7 +32,9 @@ void UnitShikakeSwitchOshi18::ButtonProc(int b) {
   Push(buttons_[static_cast<std::size_t>(b)].get(), OsuHoko, Hoko::left, m_MoveValue,
        [this, b] {
          std::string& s = m_AngoTBL[static_cast<std::size_t>(b)];
-         s = s == CONST_BUTTON_OFF ? CONST_BUTTON_ON : CONST_BUTTON_OFF;
+         // A new string moved in: assigning the literal in place draws a false overlap
+         // warning from gcc 12 at -O2.
+         s = std::string(s == CONST_BUTTON_OFF ? CONST_BUTTON_ON : CONST_BUTTON_OFF);
          Paint(b);
        },
        nullptr);

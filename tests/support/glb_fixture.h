@@ -15,12 +15,11 @@ inline std::vector<std::uint8_t> PackGlb(const nlohmann::json& doc, std::vector<
   std::string text = doc.dump();
   while (text.size() % 4) text += ' ';
   while (bin.size() % 4) bin.push_back(0);
-  std::vector<std::uint8_t> out;
+  std::vector<std::uint8_t> out{'g', 'l', 'T', 'F'};
   auto u32 = [&](std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
   };
   const auto total = static_cast<std::uint32_t>(12 + 8 + text.size() + (bin.empty() ? 0 : 8 + bin.size()));
-  out.insert(out.end(), {'g', 'l', 'T', 'F'});
   u32(2);
   u32(total);
   u32(static_cast<std::uint32_t>(text.size()));

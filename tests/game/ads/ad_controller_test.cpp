@@ -44,6 +44,9 @@ TEST(AdsTest, AWatchedVideoRoutesItsRewardOnceByTypeAndAnEarlyCloseRoutesNothing
                        Count("ScreenShotController:UnlockScreenShot");
     EXPECT_EQ(routed, c.watch ? 1 : 0);
     EXPECT_EQ(Count("GameController:PlayMusic"), 1);
+    // The return from the video spent the flag and showed no app-open ad.
+    EXPECT_FALSE(game::AdController::onShowBackGroud);
+    EXPECT_FALSE(w.ads->showing());
     // The next video is already on its way.
     EXPECT_FALSE(RV::m_OnAdLoaded);
     w.Seconds(1.2f);

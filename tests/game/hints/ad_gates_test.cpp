@@ -135,6 +135,44 @@ TEST(LoadAdsBoardTest, EachStateShowsItsPartsAndIsLeftTheRightWay) {
   }
 }
 
+TEST(LoadAdsBoardTest, EveryStateClosesWithNothingPlayedAndNoNetworkRetriesOnceItIsBack) {
+  using RVT = game::Const::RewardedVideoType;
+  enum class From { NoNetwork, Polling, Fetching, Failed };
+  for (const From from : {From::NoNetwork, From::Polling, From::Fetching, From::Failed}) {
+    HintsWorld h;
+    h.platform().SetNetworkReachable(from != From::NoNetwork);
+    if (from == From::NoNetwork || from == From::Polling) {
+      h.ui->DispLoadAdsAdsBoardAdLoading(RVT::ANSWER);
+    } else {
+      h.ui->DispLoadAdsAdsBoardFailToLoad(RVT::ANSWER);
+    }
+    if (from == From::Failed) {
+      h.w.world->bus().Send(h.Board("LoadAdsBoard"), "RewardedAdFailedToLoad");
+      ASSERT_TRUE(Active(h, "MessageError"));
+      ASSERT_TRUE(Active(h, "RetryButton"));
+    }
+    Press(h, "LoadAdsBoard", "CloseButton");
+    EXPECT_EQ(h.Board("LoadAdsBoard"), nullptr);
+    // A load that lands afterwards plays nothing and opens nothing.
+    RV::m_OnAdLoaded = true;
+    h.w.Step(2);
+    EXPECT_FALSE(WasReceived("AdController:ShowMovieAdsForAnswer"));
+    EXPECT_EQ(h.Board("AnswerBoard"), nullptr);
+    EXPECT_EQ(h.Board("HintBoard"), nullptr);
+  }
+  // With the network back, the no-network board's retry fetches afresh.
+  HintsWorld h;
+  h.platform().SetNetworkReachable(false);
+  h.ui->DispLoadAdsAdsBoardNotConnect(RVT::HINT);
+  h.platform().SetNetworkReachable(true);
+  Press(h, "LoadAdsBoard", "RetryButton");
+  EXPECT_EQ(CountReceived("AdController:RequestRewardedVideoFromLoadAdsBoard"), 1);
+  EXPECT_TRUE(Active(h, "MessageLoadAds"));
+  EXPECT_FALSE(Active(h, "MessageOffNet"));
+  h.w.world->bus().Send(h.Board("LoadAdsBoard"), "RewardedAdFailedToLoad");
+  EXPECT_TRUE(Active(h, "MessageError"));
+}
+
 TEST(LoadAdsBoardTest, ClosingUnlocksNothingAndALateLoadResultFindsNoBoard) {
   HintsWorld h;
   h.ui->DispLoadAdsAdsBoardFailToLoad(game::Const::RewardedVideoType::ANSWER);
