@@ -1,11 +1,12 @@
 #include "game/ContentRules.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "game/core/Const.h"
 #include "game/core/Localization.h"
 #include "game/core/NowLoading.h"
 #include "game/items/ItemSizeTable.h"
@@ -85,20 +86,16 @@ Problems CheckItemSizeTable(const nlohmann::json& table) {
   return problems;
 }
 
+// The term table has one column per language the game offers, in the order of the
+// language codes, and every term a text in each: a gap would show a player the term.
 Problems CheckTermTable(const nlohmann::json& table) {
   Problems problems;
   if (!table.is_object()) return {"a table is one JSON object"};
-  auto languages = table.find("languages");
   std::vector<std::string> codes;
-  if (languages != table.end() && languages->is_array()) {
-    for (const auto& c : *languages) {
-      if (c.is_string() && !c.get_ref<const std::string&>().empty()) codes.push_back(c.get<std::string>());
-    }
-  }
-  if (codes.empty() || codes.size() != languages->size()) {
-    problems.push_back("needs \"languages\": a list of language codes");
-    return problems;
-  }
+  for (int l = 0; l < Const::Language::COUNT; ++l) codes.emplace_back(Localization::CodeFor(l));
+  auto languages = table.find("languages");
+  if (languages == table.end() || *languages != nlohmann::json(codes))
+    problems.push_back("needs \"languages\": " + nlohmann::json(codes).dump() + ", the game's language codes in order");
   auto terms = table.find("terms");
   if (terms == table.end() || !terms->is_object()) {
     problems.push_back("needs \"terms\": an object of terms");
@@ -114,6 +111,9 @@ Problems CheckTermTable(const nlohmann::json& table) {
       if (text == row.end() || !text->is_string() || text->get_ref<const std::string&>().empty())
         problems.push_back("term \"" + term + "\" has no \"" + code + "\" text");
     }
+    for (const auto& [code, text] : row.items())
+      if (std::find(codes.begin(), codes.end(), code) == codes.end())
+        problems.push_back("term \"" + term + "\" has a text for \"" + code + "\", which is no language of the game");
   }
   return problems;
 }

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "game/core/LinkKinds.h"
 #include "game/core/Localization.h"
 
 namespace game {
@@ -40,6 +42,11 @@ void Localize::Relocalize() {
     return;
   }
   text->m_Text = Localization::Text(world().resources(), m_Term);
+}
+
+void Localize::ListLinks(eng::ContentLinks& out) const {
+  out.NamesText("m_Term", link::kTerm, m_Term);
+  out.NamesText("m_TermGroup", link::kTermGroup, m_TermGroup);
 }
 
 }  // namespace game

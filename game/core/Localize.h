@@ -28,6 +28,7 @@ class Localize : public eng::Component {
   void SetTerm(std::string term);
 
   void OnCreate() override;
+  void ListLinks(eng::ContentLinks& out) const override;
   void OnDestroy() override;
 };
 

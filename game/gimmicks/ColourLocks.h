@@ -36,6 +36,7 @@ class ShikakeIroAwaseButtons : public UnitShikake {
     m_Kaito.assign(static_cast<std::size_t>(buttons), 0);
   }
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override;
   /// The colour list on the room object, or nullptr when there is none.
   virtual const std::vector<eng::Color>* Colours() const = 0;

@@ -61,6 +61,7 @@ class ShikakeDials : public UnitShikake {
  protected:
   ShikakeDials(ShikakeTable table, int pieces, bool clock);
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override;
 
  private:
@@ -128,6 +129,7 @@ class UnitShikakeKinkoDial : public UnitShikake {
 
  protected:
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override { return CheckKaito(); }
   bool CheckKaito() const;
 
@@ -162,6 +164,7 @@ class UnitShikakeCrankHandle : public UnitShikake {
 
  protected:
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override { return CheckAngo(); }
   bool CheckAngo() const;
   void OnRefused() override { ClearAngo(); }

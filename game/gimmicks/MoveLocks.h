@@ -45,6 +45,7 @@ class ShikakeNarabikae : public UnitShikake {
     m_Kaito.assign(static_cast<std::size_t>(pieces), 0);
   }
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override;
 
  private:
@@ -116,6 +117,7 @@ class UnitShikakePicturePuzzle3x4 : public UnitShikake {
  protected:
   bool HidesButtonsUntilMoveEnd() const override { return false; }
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override { return CheckShikakePass(); }
   bool CheckShikakePass() const;
 

@@ -69,6 +69,7 @@ class ShikakePressOrder : public UnitShikake {
 
   std::string_view DisplayGroupName() const override { return shape_.guide ? "GuideObj" : ""; }
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override { return m_InputAngoTBL == m_Kaito; }
   void OnRefused() override { ClearAngo(); }
   void RefreshGuide();
@@ -152,6 +153,7 @@ class UnitShikakeJunbanOshi10 : public UnitShikake {
 
  protected:
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override { return m_InputAngo == m_Kaito; }
   void OnRefused() override { ClearColor(); }
 
@@ -197,6 +199,7 @@ class UnitShikakeSwitchOshi18 : public UnitShikake {
 
  protected:
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override;
   void OnRefused() override { ClearAngo(); }
 

@@ -49,10 +49,15 @@ ShikakeDials::ShikakeDials(ShikakeTable table, int pieces, bool clock)
   m_Ango.assign(static_cast<std::size_t>(pieces), 0);
 }
 
-void ShikakeDials::SetUp() {
+std::vector<UnitShikake::PieceSetting> ShikakeDials::PieceSettings() const {
   const std::string* paths[] = {&m_Dial1Pass, &m_Dial2Pass, &m_Dial3Pass, &m_Dial4Pass, &m_Dial5Pass};
-  for (int n = 0; n < pieces_; ++n) obj_.emplace_back(FindPiece((clock_ ? "m_Hari" : "m_Dial") + std::to_string(n + 1) + "Pass", *paths[n]));
+  std::vector<PieceSetting> out;
+  for (int n = 0; n < pieces_ && n < 5; ++n)
+    out.push_back({(clock_ ? "m_Hari" : "m_Dial") + std::to_string(n + 1) + "Pass", {*paths[n]}});
+  return out;
 }
+
+void ShikakeDials::SetUp() { obj_ = FindAllSettingPieces(); }
 
 void ShikakeDials::ButtonProc(int n) {
   if (turn.m_OnKaiten || n < 0 || n >= pieces_ || m_KaitenKakudo.empty()) return;

@@ -6,13 +6,17 @@
 
 namespace game {
 
-void ShikakeIroAwaseButtons::SetUp() {
+std::vector<UnitShikake::PieceSetting> ShikakeIroAwaseButtons::PieceSettings() const {
   const std::string* paths[] = {&m_Button1Pass, &m_Button2Pass, &m_Button3Pass,
                                 &m_Button4Pass, &m_Button5Pass, &m_Button6Pass};
-  for (int n = 0; n < buttons_; ++n) {
-    eng::Object* b = FindPiece("m_Button" + std::to_string(n + 1) + "Pass", *paths[n]);
+  std::vector<PieceSetting> out;
+  for (int n = 0; n < buttons_ && n < 6; ++n) out.push_back({"m_Button" + std::to_string(n + 1) + "Pass", {*paths[n]}});
+  return out;
+}
+
+void ShikakeIroAwaseButtons::SetUp() {
+  for (const eng::ObjectRef& b : FindAllSettingPieces())
     renderers_.push_back(b ? b->GetComponent<eng::MeshRenderer>() : nullptr);
-  }
   for (int n = 0; n < buttons_; ++n) Paint(n);
 }
 

@@ -4,11 +4,17 @@
 
 namespace game {
 
-void ShikakeNarabikae::SetUp() {
+std::vector<UnitShikake::PieceSetting> ShikakeNarabikae::PieceSettings() const {
   const std::string* paths[] = {&m_NarabikaeObj1Pass, &m_NarabikaeObj2Pass, &m_NarabikaeObj3Pass,
                                 &m_NarabikaeObj4Pass, &m_NarabikaeObj5Pass};
-  for (int n = 0; n < pieces_; ++n)
-    obj_.emplace_back(FindPiece("m_NarabikaeObj" + std::to_string(n + 1) + "Pass", *paths[n]));
+  std::vector<PieceSetting> out;
+  for (int n = 0; n < pieces_ && n < 5; ++n)
+    out.push_back({"m_NarabikaeObj" + std::to_string(n + 1) + "Pass", {*paths[n]}});
+  return out;
+}
+
+void ShikakeNarabikae::SetUp() {
+  obj_ = FindAllSettingPieces();
   m_PickUpObjNo = PICK_UP_NASHI;
 }
 

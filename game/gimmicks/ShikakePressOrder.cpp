@@ -6,19 +6,21 @@
 
 namespace game {
 
+std::vector<UnitShikake::PieceSetting> ShikakePressOrder::PieceSettings() const {
+  if (!shape_.push) return {};
+  if (shape_.listFromVector) return {{"m_ButtonPass", m_ButtonPass}};
+  const std::string* paths[] = {&m_Button1Pass, &m_Button2Pass, &m_Button3Pass,
+                                &m_Button4Pass, &m_Button5Pass, &m_Button6Pass};
+  std::vector<PieceSetting> out;
+  for (int b = 0; b < shape_.buttons && b < 6; ++b)
+    out.push_back({"m_Button" + std::to_string(b + 1) + "Pass", {*paths[b]}});
+  return out;
+}
+
 void ShikakePressOrder::SetUp() {
   const std::size_t inputs = shape_.fixedInput > 0 ? static_cast<std::size_t>(shape_.fixedInput) : m_Kaito.size();
   m_InputAngoTBL.assign(inputs, 0);
-  if (shape_.push) {
-    if (shape_.listFromVector) {
-      buttons_ = FindPieces("m_ButtonPass", m_ButtonPass);
-    } else {
-      const std::string* paths[] = {&m_Button1Pass, &m_Button2Pass, &m_Button3Pass,
-                                    &m_Button4Pass, &m_Button5Pass, &m_Button6Pass};
-      for (int b = 0; b < shape_.buttons && b < 6; ++b)
-        buttons_.emplace_back(FindPiece("m_Button" + std::to_string(b + 1) + "Pass", *paths[b]));
-    }
-  }
+  buttons_ = FindAllSettingPieces();
   if (shape_.guide)
     for (std::size_t k = 0; k < inputs; ++k) marks_.push_back(FindOwnChild("GuideObj/checkImage" + std::to_string(k + 1)));
   ClearAngo();

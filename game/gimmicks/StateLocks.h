@@ -34,6 +34,7 @@ class UnitShikakeSwitch5 : public UnitShikake {
 
  protected:
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override;
 
  private:
@@ -64,6 +65,7 @@ class UnitShikakeToggle5 : public UnitShikake {
 
  protected:
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override;
 
  private:
@@ -95,6 +97,7 @@ class UnitShikakeTakasa4 : public UnitShikake {
  protected:
   std::string_view DisplayGroupName() const override { return "GrpMemori"; }
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override;
 
  private:
@@ -118,6 +121,7 @@ class UnitShikakeTakasaObj4 : public UnitShikake {
 
  protected:
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override;
 
  private:
@@ -145,6 +149,7 @@ class UnitShikakeSoroban5x3 : public UnitShikake {
 
  protected:
   void SetUp() override;
+  std::vector<PieceSetting> PieceSettings() const override;
   bool CheckAnswer() const override;
 
  private:

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
-#include "game/gimmicks/ShikakeFieldNames.h"
 #include "engine/Log.h"
 #include "engine/MessageBus.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/core/GameHelpers.h"
-
+#include "game/core/LinkKinds.h"
+#include "game/gimmicks/ShikakeFieldNames.h"
 
 namespace game {
 
@@ -92,7 +93,7 @@ void UnitShikake::Open() {
 }
 
 eng::Object* UnitShikake::PieceRoot() {
-  const std::string_view tag = m_Tag.empty() ? std::string_view("RoomController") : std::string_view(m_Tag);
+  const std::string_view tag = PieceTag();
   eng::Object* root = world().bus().FindByTag(tag);
   if (!root && !warnedRoot_) {
     warnedRoot_ = true;
@@ -119,6 +120,18 @@ std::vector<eng::ObjectRef> UnitShikake::FindPieces(std::string_view key, std::s
     const std::string full = std::string(prefix) + p;
     out.emplace_back(FindPiece(key, full));
   }
+  return out;
+}
+
+std::vector<std::vector<eng::ObjectRef>> UnitShikake::FindSettingPieces() {
+  std::vector<std::vector<eng::ObjectRef>> out;
+  for (const PieceSetting& s : PieceSettings()) out.push_back(FindPieces(s.key, s.paths));
+  return out;
+}
+
+std::vector<eng::ObjectRef> UnitShikake::FindAllSettingPieces() {
+  std::vector<eng::ObjectRef> out;
+  for (auto& pieces : FindSettingPieces()) out.insert(out.end(), pieces.begin(), pieces.end());
   return out;
 }
 
@@ -159,6 +172,15 @@ bool UnitShikake::Push(eng::Object* button, Hoko dir, Hoko lastDir, float moveVa
   });
   seq.SetOwner(this);
   return true;
+}
+
+void UnitShikake::ListLinks(eng::ContentLinks& out) const {
+  out.Names("m_EventNo", link::kEventSet, m_EventNo);
+  if (m_OnHint) out.NamesAll("m_HintNo", link::kEventRead, m_HintNo);
+  if (m_OnMoveScreenAfterUnlock) out.Names("m_MoveScreenNo", link::kScreen, m_MoveScreenNo);
+  if (m_OnDeleteItem) out.Names("m_DeleteItemNo", link::kItemNeeded, m_DeleteItemNo);
+  for (const PieceSetting& s : PieceSettings())
+    for (const std::string& path : s.paths) out.FindsBelow(s.key, PieceTag(), path);
 }
 
 }  // namespace game

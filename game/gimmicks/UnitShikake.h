@@ -52,6 +52,7 @@ class UnitShikake : public eng::Component {
   eng::ObjectRef m_GrpButtonObj;
 
   void OnCreate() override;
+  void ListLinks(eng::ContentLinks& out) const override;
   /// The camera has arrived: the padlock shows locked and the tap areas appear.
   void MoveEnd();
   /// The OK test: hint gate, then the kind's answer test; opens or plays the lock sound.
@@ -77,6 +78,24 @@ class UnitShikake : public eng::Component {
   virtual bool HidesButtonsUntilMoveEnd() const { return true; }
   /// The kind's own set-up, after the tap areas and display group are found and hidden.
   virtual void SetUp() {}
+
+  /// One setting of piece paths: its name and the paths it gives (a kind's common
+  /// prefix included), each naming a piece below PieceRoot().
+  struct PieceSetting {
+    std::string key;
+    std::vector<std::string> paths;
+  };
+  /// The kind's piece settings, in the order its set-up uses them. The content check
+  /// lists them too, so a path content gives is checked before the lock ever runs.
+  virtual std::vector<PieceSetting> PieceSettings() const { return {}; }
+  /// The pieces of each setting of PieceSettings(), looked up through FindPiece.
+  std::vector<std::vector<eng::ObjectRef>> FindSettingPieces();
+  /// The same, one list in setting order.
+  std::vector<eng::ObjectRef> FindAllSettingPieces();
+  /// The tag below which pieces are looked up.
+  std::string_view PieceTag() const {
+    return m_Tag.empty() ? std::string_view("RoomController") : std::string_view(m_Tag);
+  }
   /// The kind's answer test.
   virtual bool CheckAnswer() const = 0;
   /// After the lock sound of a refused OK (the press kinds clear their input here).

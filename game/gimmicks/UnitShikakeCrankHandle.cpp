@@ -18,9 +18,13 @@ const eng::TypeInfo& UnitShikakeCrankHandle::StaticType() {
   return t;
 }
 
+std::vector<UnitShikake::PieceSetting> UnitShikakeCrankHandle::PieceSettings() const {
+  return {{"m_HandlePass", {m_HandlePass}}};
+}
+
 void UnitShikakeCrankHandle::SetUp() {
   m_InputAngoTBL.assign(m_Kaito.size(), 0);
-  handle_ = eng::ObjectRef(FindPiece("m_HandlePass", m_HandlePass));
+  handle_ = FindAllSettingPieces().front();
 }
 
 void UnitShikakeCrankHandle::Turn(int code) {

@@ -18,8 +18,12 @@ const eng::TypeInfo& UnitShikakeJunbanOshi10::StaticType() {
   return t;
 }
 
+std::vector<UnitShikake::PieceSetting> UnitShikakeJunbanOshi10::PieceSettings() const {
+  return {{"m_ButtonPass", m_ButtonPass}};
+}
+
 void UnitShikakeJunbanOshi10::SetUp() {
-  for (const eng::ObjectRef& lamp : FindPieces("m_ButtonPass", m_ButtonPass))
+  for (const eng::ObjectRef& lamp : FindAllSettingPieces())
     renderers_.push_back(lamp ? lamp->GetComponent<eng::MeshRenderer>() : nullptr);
   renderers_.resize(10, nullptr);
   ClearColor();

@@ -14,8 +14,12 @@ const eng::TypeInfo& UnitShikakeKinkoDial::StaticType() {
   return t;
 }
 
+std::vector<UnitShikake::PieceSetting> UnitShikakeKinkoDial::PieceSettings() const {
+  return {{"m_DialPass", {m_DialPass}}};
+}
+
 void UnitShikakeKinkoDial::SetUp() {
-  dial_ = eng::ObjectRef(FindPiece("m_DialPass", m_DialPass));
+  dial_ = FindAllSettingPieces().front();
   if (dial_) dial_->SetLocalEulerAngles({0, 0, 0});
   m_DialNumber = 0;
   m_AngoTBL.assign(m_Kaito.size(), "0");

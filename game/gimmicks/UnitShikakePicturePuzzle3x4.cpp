@@ -29,8 +29,12 @@ UnitShikakePicturePuzzle3x4::UnitShikakePicturePuzzle3x4() {
   for (int c = 0; c < kCells; ++c) m_PartsPos.push_back({xs[c % 4], ys[c / 4], 0.01714f});
 }
 
+std::vector<UnitShikake::PieceSetting> UnitShikakePicturePuzzle3x4::PieceSettings() const {
+  return {{"m_PicturePath", m_PicturePath}};
+}
+
 void UnitShikakePicturePuzzle3x4::SetUp() {
-  tiles_ = FindPieces("m_PicturePath", m_PicturePath);
+  tiles_ = FindAllSettingPieces();
   tiles_.resize(kCells);
   m_PartsPos.resize(kCells, eng::Vec3{0, 0, m_NeutralPosZ});
   m_SelectPartsNo = PARTS_NASHI;

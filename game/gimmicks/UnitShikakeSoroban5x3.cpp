@@ -23,10 +23,20 @@ const eng::TypeInfo& UnitShikakeSoroban5x3::StaticType() {
   return t;
 }
 
-void UnitShikakeSoroban5x3::SetUp() {
+std::vector<UnitShikake::PieceSetting> UnitShikakeSoroban5x3::PieceSettings() const {
   const std::vector<std::string>* paths[] = {&m_Obj1Pass, &m_Obj2Pass, &m_Obj3Pass};
-  for (int n = 0; n < 3; ++n)
-    obj_[static_cast<std::size_t>(n)] = FindPieces("m_Obj" + std::to_string(n + 1) + "Pass", *paths[n], m_ObjKyotsuPass);
+  std::vector<PieceSetting> out;
+  for (int n = 0; n < 3; ++n) {
+    PieceSetting setting{"m_Obj" + std::to_string(n + 1) + "Pass", {}};
+    for (const std::string& p : *paths[n]) setting.paths.push_back(m_ObjKyotsuPass + p);
+    out.push_back(std::move(setting));
+  }
+  return out;
+}
+
+void UnitShikakeSoroban5x3::SetUp() {
+  const auto found = FindSettingPieces();
+  for (std::size_t n = 0; n < found.size() && n < obj_.size(); ++n) obj_[n] = found[n];
   m_KomaMaePos.resize(5, 0.f);
   m_KomaAtoPos.resize(5, 0.f);
 }

@@ -23,11 +23,16 @@ const eng::TypeInfo& UnitShikakeSwitch5::StaticType() {
   return t;
 }
 
-void UnitShikakeSwitch5::SetUp() {
+std::vector<UnitShikake::PieceSetting> UnitShikakeSwitch5::PieceSettings() const {
   const std::string* paths[] = {&m_SwitchButton1Pass, &m_SwitchButton2Pass, &m_SwitchButton3Pass,
                                 &m_SwitchButton4Pass, &m_SwitchButton5Pass};
-  for (int n = 0; n < 5; ++n)
-    obj_.emplace_back(FindPiece("m_SwitchButton" + std::to_string(n + 1) + "Pass", *paths[n]));
+  std::vector<PieceSetting> out;
+  for (int n = 0; n < 5; ++n) out.push_back({"m_SwitchButton" + std::to_string(n + 1) + "Pass", {*paths[n]}});
+  return out;
+}
+
+void UnitShikakeSwitch5::SetUp() {
+  obj_ = FindAllSettingPieces();
   const int a = static_cast<int>(Type);
   m_ButtonRotate = {};
   m_ButtonRotate[SWITCH_UP][a] = -35;

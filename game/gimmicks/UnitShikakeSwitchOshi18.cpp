@@ -20,8 +20,12 @@ const eng::TypeInfo& UnitShikakeSwitchOshi18::StaticType() {
   return t;
 }
 
+std::vector<UnitShikake::PieceSetting> UnitShikakeSwitchOshi18::PieceSettings() const {
+  return {{"m_ButtonPass", m_ButtonPass}};
+}
+
 void UnitShikakeSwitchOshi18::SetUp() {
-  buttons_ = FindPieces("m_ButtonPass", m_ButtonPass);
+  buttons_ = FindAllSettingPieces();
   buttons_.resize(18);
   ClearAngo();
 }

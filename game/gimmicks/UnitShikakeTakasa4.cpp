@@ -27,10 +27,16 @@ const eng::TypeInfo& UnitShikakeTakasa4::StaticType() {
 void UnitShikakeTakasa4::SetUp() {
   // This kind shows the padlock as soon as it exists, not only when the camera arrives.
   SendTag("UIController", "DispLockImage", true);
-  const std::string* paths[] = {&m_Button1Pass, &m_Button2Pass, &m_Button3Pass, &m_Button4Pass};
-  for (int n = 0; n < 4; ++n)
-    buttons_.emplace_back(FindPiece("m_Button" + std::to_string(n + 1) + "Pass", m_ObjKyotsuPass + *paths[n]));
+  buttons_ = FindAllSettingPieces();
   for (int n = 0; n < 4; ++n) SetImage(n);
+}
+
+std::vector<UnitShikake::PieceSetting> UnitShikakeTakasa4::PieceSettings() const {
+  const std::string* paths[] = {&m_Button1Pass, &m_Button2Pass, &m_Button3Pass, &m_Button4Pass};
+  std::vector<PieceSetting> out;
+  for (int n = 0; n < 4; ++n)
+    out.push_back({"m_Button" + std::to_string(n + 1) + "Pass", {m_ObjKyotsuPass + *paths[n]}});
+  return out;
 }
 
 void UnitShikakeTakasa4::ButtonProc(int n) {

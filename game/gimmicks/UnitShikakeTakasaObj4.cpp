@@ -22,10 +22,20 @@ const eng::TypeInfo& UnitShikakeTakasaObj4::StaticType() {
   return t;
 }
 
-void UnitShikakeTakasaObj4::SetUp() {
+std::vector<UnitShikake::PieceSetting> UnitShikakeTakasaObj4::PieceSettings() const {
   const std::vector<std::string>* paths[] = {&m_Obj1Pass, &m_Obj2Pass, &m_Obj3Pass, &m_Obj4Pass};
-  for (int n = 0; n < 4; ++n)
-    obj_[static_cast<std::size_t>(n)] = FindPieces("m_Obj" + std::to_string(n + 1) + "Pass", *paths[n], m_ObjKyotsuPass);
+  std::vector<PieceSetting> out;
+  for (int n = 0; n < 4; ++n) {
+    PieceSetting setting{"m_Obj" + std::to_string(n + 1) + "Pass", {}};
+    for (const std::string& p : *paths[n]) setting.paths.push_back(m_ObjKyotsuPass + p);
+    out.push_back(std::move(setting));
+  }
+  return out;
+}
+
+void UnitShikakeTakasaObj4::SetUp() {
+  const auto found = FindSettingPieces();
+  for (std::size_t n = 0; n < found.size() && n < obj_.size(); ++n) obj_[n] = found[n];
 }
 
 void UnitShikakeTakasaObj4::ButtonProc(int n) {

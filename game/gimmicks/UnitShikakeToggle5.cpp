@@ -24,11 +24,16 @@ const eng::TypeInfo& UnitShikakeToggle5::StaticType() {
   return t;
 }
 
-void UnitShikakeToggle5::SetUp() {
+std::vector<UnitShikake::PieceSetting> UnitShikakeToggle5::PieceSettings() const {
   const std::string* paths[] = {&m_ToggleButton1Pass, &m_ToggleButton2Pass, &m_ToggleButton3Pass,
                                 &m_ToggleButton4Pass, &m_ToggleButton5Pass};
-  for (int n = 0; n < 5; ++n)
-    obj_.emplace_back(FindPiece("m_ToggleButton" + std::to_string(n + 1) + "Pass", *paths[n]));
+  std::vector<PieceSetting> out;
+  for (int n = 0; n < 5; ++n) out.push_back({"m_ToggleButton" + std::to_string(n + 1) + "Pass", {*paths[n]}});
+  return out;
+}
+
+void UnitShikakeToggle5::SetUp() {
+  obj_ = FindAllSettingPieces();
   m_ButtonPos = {m_CenterPos, m_CenterPos - m_MoveValue, m_CenterPos, m_CenterPos + m_MoveValue};
 }
 

@@ -1,5 +1,6 @@
 #include "game/hints/HintBase.h"
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
@@ -7,6 +8,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/ButtonFeel.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
 
 namespace game {
 
@@ -66,5 +68,10 @@ void HintBase::OnCloseButton() {
 }
 
 void HintBase::SetRestoreGameObject() { RestoreRoom(); }
+
+void HintBase::ListLinks(eng::ContentLinks& out) const {
+  PagedContent::ListLinks(out);
+  if (m_OnAnswer) out.Names("m_OnAnswer", link::kOwnAnswer, 0);
+}
 
 }  // namespace game

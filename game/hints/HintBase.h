@@ -14,6 +14,7 @@ namespace game {
 class HintBase : public PagedContent {
   ENG_COMPONENT(HintBase, PagedContent)
  public:
+  void ListLinks(eng::ContentLinks& out) const override;
   /// Show the answer button on the last page.
   bool m_OnAnswer = false;
   eng::ObjectRef m_AnswerButtonObj;

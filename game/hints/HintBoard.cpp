@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
-#include "game/hints/HintView.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
+#include "game/core/StoryNumbers.h"
+#include "game/hints/HintView.h"
 
 namespace game {
 
@@ -21,7 +24,7 @@ const eng::TypeInfo& HintBoard::StaticType() {
 }
 
 int HintBoard::ChooseHint(const std::vector<int>& order) {
-  if (AC::eventInfo[0]) return 0;
+  if (AC::eventInfo[story::kClearedEvent]) return 0;
   for (int e : order) {
     if (e < 0 || e >= static_cast<int>(AC::eventInfo.size())) {
       eng::log::Error("HintBoard: m_HintJunbanNo holds {}, not an event number; skipped", e);
@@ -45,6 +48,12 @@ void HintBoard::OnCreate() {
 void HintBoard::CloseProc() {
   if (eng::Object* hint = m_HintObj.get()) SendTo(hint, "SetRestoreGameObject");
   CloseHintView(*this, {m_CameraPos, m_CameraRotate, rotationBK_, m_CameraFOV});
+}
+
+void HintBoard::ListLinks(eng::ContentLinks& out) const {
+  // Each entry is an event and the number of its hint; a 0 names the hint after the clear.
+  out.NamesAll("m_HintJunbanNo", link::kEventRead, m_HintJunbanNo);
+  out.NamesAll("m_HintJunbanNo", link::kHint, m_HintJunbanNo);
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@ class HintBoard : public eng::Component {
   static int ChooseHint(const std::vector<int>& order);
 
   void OnCreate() override;
+  void ListLinks(eng::ContentLinks& out) const override;
   void CloseProc();
 
  private:

@@ -14,6 +14,7 @@ namespace game {
 class HintPage : public eng::Component {
   ENG_COMPONENT(HintPage, eng::Component)
  public:
+  void ListLinks(eng::ContentLinks& out) const override;
   bool m_OnSendTag1 = false;
   std::string m_SendTag1;
   std::string m_SendMessage1;

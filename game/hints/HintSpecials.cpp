@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/StoryNumbers.h"
 
 namespace game {
 
@@ -51,7 +52,8 @@ void Hint28::SetObjectState() {
 
 void Hint39::SetCameraPos() {
   const bool first = ApplicationController::floor == Const::Floor::F1;
-  const int screen = m_PageNo == 0 ? (first ? 265 : 430) : (first ? 285 : 440);
+  const int screen = m_PageNo == 0 ? (first ? story::kPanel1FFirstScreen : story::kPanel2FScreen)
+                                   : (first ? story::kPanelTurned2FScreen : story::kPanel2FFirstFaceScreen);
   CameraToScreen(screen);
 }
 

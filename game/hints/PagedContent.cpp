@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/MessageBus.h"
@@ -10,6 +11,8 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/ButtonFeel.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
+#include "game/core/StoryNumbers.h"
 #include "game/hints/HintPage.h"
 #include "game/navigation/SetCameraPos.h"
 
@@ -19,7 +22,7 @@ using PC = PagedContent;
 namespace h = helpers;
 
 namespace {
-constexpr int kTelescopeScreen = 131;
+using story::kTelescopeScreen;
 constexpr auto kOptional = eng::SendOption::ReceiverOptional;
 }  // namespace
 
@@ -135,6 +138,25 @@ void PagedContent::RestoreRoom() {
     if (doors[k]) h::SendToAllTagged(*this, "Hiraki" + std::to_string(k + 1), "RestoreStateHiraki");
   if (m_OnEndSendMessage && !m_EndSendMessage.empty()) SendTag(m_EndSendTag, m_EndSendMessage);
   RestoreGameObject();
+}
+
+void PagedContent::ListLinks(eng::ContentLinks& out) const {
+  out.NamesAll("m_ScreenNo", link::kScreen, m_ScreenNo);
+  if (m_OnEvent && m_SaveEventPageNo != 0) out.Names("m_EventNo", link::kEventSet, m_EventNo);
+  if (m_OnStartSendMessage) out.SendToTag("m_StartSendMessage", m_StartSendTag, m_StartSendMessage);
+  if (m_OnEndSendMessage) out.SendToTag("m_EndSendMessage", m_EndSendTag, m_EndSendMessage);
+  const bool drawers[] = {m_OnChangeHikidashiState1, m_OnChangeHikidashiState2, m_OnChangeHikidashiState3,
+                          m_OnChangeHikidashiState4};
+  for (int k = 0; k < 4; ++k)
+    if (drawers[k])
+      out.SendToTag("m_OnChangeHikidashiState" + std::to_string(k + 1), "Hikidashi" + std::to_string(k + 1),
+                    "RestoreStateHikidashi");
+  const bool doors[] = {m_OnChangeHirakiState1, m_OnChangeHirakiState2, m_OnChangeHirakiState3, m_OnChangeHirakiState4,
+                        m_OnChangeHirakiState5};
+  for (int k = 0; k < 5; ++k)
+    if (doors[k])
+      out.SendToTag("m_OnChangeHirakiState" + std::to_string(k + 1), "Hiraki" + std::to_string(k + 1),
+                    "RestoreStateHiraki");
 }
 
 }  // namespace game

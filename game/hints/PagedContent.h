@@ -64,6 +64,8 @@ class PagedContent : public eng::Component {
   virtual void SetObjectState() {}
   virtual void RestoreGameObject() {}
 
+  void ListLinks(eng::ContentLinks& out) const override;
+
  protected:
   /// Finds the parts, the pages (all made inactive), sends the start message, backs
   /// up, hides the telescope, sets the projector for hints and shows page 0. Called

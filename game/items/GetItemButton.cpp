@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "game/core/Const.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
 
 namespace game {
 
@@ -46,6 +47,11 @@ void GetItemButton::OnGetItemButton() {
 void GetItemButton::ListLinks(eng::ContentLinks& out) const {
   if (m_OnSendMessage) out.SendToTag("m_SendMessage", m_SendMessageTag, m_SendMessage);
   if (m_OnMoveScreen) out.Names("m_MoveScreenNo", "screen", m_MoveScreenNo);
+  out.Names("m_ItemNo", link::kItemGiven, m_ItemNo);
+  if (m_OnEvent) out.Names("m_EventNo", link::kEventSet, m_EventNo);
+  if (m_OnUseItem) out.Names("m_UseItemNo", link::kItemNeeded, m_UseItemNo);
+  if (m_OnEndEvent) out.Names("m_EndEventNo", link::kEventRead, m_EndEventNo);
+  if (m_OnNotGetEvent) out.Names("m_NotGetEventNo", link::kEventRead, m_NotGetEventNo);
 }
 
 }  // namespace game

@@ -2,8 +2,9 @@
 
 #include "engine/ContentLinks.h"
 #include "engine/Fields.h"
-#include "game/items/ChangeItemInfo.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
+#include "game/items/ChangeItemInfo.h"
 
 namespace game {
 
@@ -44,6 +45,11 @@ void SetItemButton::OnSetItemButton() {
 
 void SetItemButton::ListLinks(eng::ContentLinks& out) const {
   if (m_OnMoveScreen) out.Names("m_MoveScreenNo", "screen", m_MoveScreenNo);
+  if (m_EventNo == 0) return;  // a set area without its event never acts
+  out.Names("m_ItemNo", link::kItemNeeded, m_ItemNo);
+  out.Names("m_EventNo", link::kEventSet, m_EventNo);
+  if (m_OnPlaySound) out.SendToTag("m_PlaySoundName", "AudioMixerController", m_PlaySoundName);
+  if (m_ChangeItem) out.SendToTag("m_ChangeItem", "ItemController", "ChangeItem");
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Ui.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
 
 namespace game {
 
@@ -47,6 +48,10 @@ void UseItemButton::OnUseItemButton() {
 void UseItemButton::ListLinks(eng::ContentLinks& out) const {
   if (m_OnSendMessage) out.SendToTag("m_SendMessage", m_SendMessageTag, m_SendMessage);
   if (m_OnMoveScreen) out.Names("m_MoveScreenNo", "screen", m_MoveScreenNo);
+  out.Names("m_ItemNo", link::kItemNeeded, m_ItemNo);
+  if (m_OnEvent) out.Names("m_EventNo", link::kEventSet, m_EventNo);
+  if (m_OnLockSound) out.SendToTag("m_SoundName", "AudioMixerController", m_SoundName);
+  if (m_OnUseItemSound) out.SendToTag("m_UseItemSoundName", "AudioMixerController", m_UseItemSoundName);
 }
 
 }  // namespace game

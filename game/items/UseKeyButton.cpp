@@ -3,6 +3,7 @@
 #include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ void UseKeyButton::OnUseKeyButton() {
 
 void UseKeyButton::ListLinks(eng::ContentLinks& out) const {
   out.Names("m_UnlockScreenNo", "screen", m_UnlockScreenNo);
+  out.Names("m_ItemKeyNo", link::kItemNeeded, m_ItemKeyNo);
+  out.Names("m_UnlockEventNo", link::kEventSet, m_UnlockEventNo);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/GameHelpers.h"
 #include "game/core/Localize.h"
+#include "game/core/StoryNumbers.h"
 #include "game/items/ChangeItemInfo.h"
 #include "game/items/ItemCell.h"
 #include "game/items/ItemController.h"
@@ -23,7 +24,7 @@ using Z = ZoomItemBoard;
 
 namespace {
 // The diamond ornament's triangle button is recorded under this event.
-constexpr int kDiaOkimonoEvent = 52;
+constexpr int kDiaOkimonoEvent = story::kTriangleTakenEvent;
 // Close-up of the last key: where the picture moves and how large it gets.
 constexpr eng::Vec3 kLastKeyZoomPos{227, 61, 0};
 constexpr eng::Vec2 kLastKeyZoomSize{1200, 1200};

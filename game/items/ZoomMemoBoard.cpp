@@ -1,9 +1,11 @@
 #include "game/items/ZoomMemoBoard.h"
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
 
 namespace game {
 
@@ -27,6 +29,10 @@ void ZoomMemoBoard::OnCloseButton() { CloseStep(m_CloseImageObj.get()); }
 void ZoomMemoBoard::Closed() {
   SendTag("UIController", "DispMenuButtonForZoomBoard");
   Board::Closed();
+}
+
+void ZoomMemoBoard::ListLinks(eng::ContentLinks& out) const {
+  if (m_OnEvent) out.Names("m_EventNo", link::kEventSet, m_EventNo);
 }
 
 }  // namespace game

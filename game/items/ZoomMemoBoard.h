@@ -19,6 +19,7 @@ class ZoomMemoBoard : public Board {
   eng::ObjectRef m_CloseImageObj;
 
   void OnCreate() override;
+  void ListLinks(eng::ContentLinks& out) const override;
   /// "UnDispMenuButtonForZoomBoard", the memo sound, then the event if configured.
   void Start() override;
   /// Tap sound and punch, then "DispMenuButtonForZoomBoard" and the board goes.

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Ui.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ void BackButton::UnHideButton() { SetImagesEnabled(true); }
 void BackButton::ListLinks(eng::ContentLinks& out) const {
   out.Names("m_ScreenNo", "screen", m_ScreenNo);
   if (m_UseEvent) out.Names("m_EventScreenNo", "screen", m_EventScreenNo);
+  if (m_UseEvent) out.Names("m_EventNo", link::kEventRead, m_EventNo);
 }
 
 }  // namespace game

@@ -8,8 +8,9 @@
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
-#include "game/navigation/MoveButtonInfo.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/StoryNumbers.h"
+#include "game/navigation/MoveButtonInfo.h"
 
 namespace game {
 
@@ -100,7 +101,7 @@ void PanelWall::GameStartInitProc() {
     helpers::SetLocalPos(m_LeftButtonObj.get(), {-310, 0, 0});
     helpers::SetLocalPos(m_RightButtonObj.get(), {310, 0, 0});
   }
-  ScreenButtonProc(100);
+  ScreenButtonProc(story::kStartScreen);
 }
 
 void PanelWall::ClearScreen() {

@@ -7,6 +7,7 @@
 #include "engine/Ui.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
 
 namespace game {
 
@@ -98,6 +99,15 @@ void ScreenButton::ListLinks(eng::ContentLinks& out) const {
   if (m_OnChangeScreenForEvent3) out.Names("m_ChangeScreenNo3", "screen", m_ChangeScreenNo3);
   if (m_OnChangeScreenForItem) out.Names("m_UseItemScreenNo", "screen", m_UseItemScreenNo);
   if (m_OnSendMessage) out.SendToTag("m_SendMessage", m_SendTag, m_SendMessage);
+  if (m_OnChangeScreenForEvent) out.Names("m_ChangeScreenEventNo", link::kEventRead, m_ChangeScreenEventNo);
+  if (m_OnChangeScreenForEvent2) out.Names("m_ChangeScreenEventNo2", link::kEventRead, m_ChangeScreenEventNo2);
+  if (m_OnChangeScreenForEvent3) out.Names("m_ChangeScreenEventNo3", link::kEventRead, m_ChangeScreenEventNo3);
+  if (m_OnNoMoveScreenForEvent) out.Names("m_NoMoveEventNo", link::kEventRead, m_NoMoveEventNo);
+  if (m_OnEndEvent) out.Names("m_EndEventNo", link::kEventRead, m_EndEventNo);
+  if (m_OnEnableEvent) out.Names("m_EnableEventNo", link::kEventRead, m_EnableEventNo);
+  if (m_OnDisableEvent) out.Names("m_DisableEventNo", link::kEventRead, m_DisableEventNo);
+  if (m_OnChangeScreenForItem) out.Names("m_ItemNo", link::kItemNeeded, m_ItemNo);
+  if (m_OnUseItem) out.Names("m_UseItemNo", link::kItemNeeded, m_UseItemNo);
 }
 
 }  // namespace game

@@ -9,8 +9,9 @@
 #include "engine/Scene3D.h"
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
-#include "game/navigation/MoveButtonInfo.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
+#include "game/navigation/MoveButtonInfo.h"
 #include "game/navigation/SetCameraPos.h"
 
 namespace game {
@@ -183,6 +184,10 @@ void ScreenController::ListLinks(eng::ContentLinks& out) const {
   if (m_OnSwitchScreen) out.Names("m_OnSwitchScreenNo", "screen", m_OnSwitchScreenNo);
   if (m_OnSwitchScreenBeforeEvent) out.Names("m_OnSwitchBeforeEventScreenNo", "screen", m_OnSwitchBeforeEventScreenNo);
   for (int no : m_IgnoreMoveCameraScreen) out.Names("m_IgnoreMoveCameraScreen", "screen", no);
+  if (m_OnSaveEvent) out.Names("m_SaveEventNo", link::kEventSet, m_SaveEventNo);
+  if (m_OnEventBack) out.Names("m_EventNo", link::kEventRead, m_EventNo);
+  if (m_OnSwitchScreen) out.NamesAll("m_OnSwitchEventNo", link::kEventRead, m_OnSwitchEventNo);
+  if (m_OnSwitchScreenBeforeEvent) out.NamesAll("m_OnSwitchBeforeEventNo", link::kEventRead, m_OnSwitchBeforeEventNo);
   if (m_OnBackSendMessage) out.SendToTag("m_BackSendMessage", m_BackSendTag, m_BackSendMessage);
   if (m_OnMoveStartSendMessageObj)
     out.SendToTag("m_OnMoveStartSendMessage", m_OnMoveStartSendTag, m_OnMoveStartSendMessage);

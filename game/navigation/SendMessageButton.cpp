@@ -3,6 +3,7 @@
 #include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void SendMessageButton::OnSendMessageButton() {
 
 void SendMessageButton::ListLinks(eng::ContentLinks& out) const {
   out.SendToTag("m_SendMessage", m_SendTag, m_SendMessage);
+  if (m_OnNoSendEvent) out.Names("m_NoSendEventNo", link::kEventRead, m_NoSendEventNo);
 }
 
 }  // namespace game

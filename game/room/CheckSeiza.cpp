@@ -8,6 +8,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/StoryNumbers.h"
 
 namespace game {
 
@@ -23,11 +24,16 @@ bool CheckSeiza::CheckSeizaPos(int pos, int item) {
 
 int CheckSeiza::EventOf(int item) {
   switch (item) {
-    case I::SEIZA_FUTAGO: return 16;
-    case I::SEIZA_SHISHI: return 17;
-    case I::SEIZA_UO: return 18;
-    case I::SEIZA_SASORI: return 19;
-    case I::SEIZA_YAGI: return 20;
+    case I::SEIZA_FUTAGO:
+      return story::kFirstBlockRightEvent;
+    case I::SEIZA_SHISHI:
+      return story::kFirstBlockRightEvent + 1;
+    case I::SEIZA_UO:
+      return story::kFirstBlockRightEvent + 2;
+    case I::SEIZA_SASORI:
+      return story::kFirstBlockRightEvent + 3;
+    case I::SEIZA_YAGI:
+      return story::kFirstBlockRightEvent + 4;
     default: return 0;
   }
 }

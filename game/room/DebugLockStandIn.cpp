@@ -1,8 +1,10 @@
 #include "game/room/DebugLockStandIn.h"
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
 
 namespace game {
 
@@ -31,6 +33,12 @@ void DebugLockStandIn::OnTap() {
   }
   SendTag("UIController", "StartCinema");
   Invoke(kMoveDelay, [this] { SendTag("PanelWall", "OnScreenButton", eng::Arg(m_MoveScreenNo)); });
+}
+
+void DebugLockStandIn::ListLinks(eng::ContentLinks& out) const {
+  out.Names("m_EventNo", link::kEventSet, m_EventNo);
+  out.Names("m_MoveScreenNo", link::kScreen, m_MoveScreenNo);
+  if (m_OnSendMessage) out.SendToTag("m_SendMessage", m_SendTag, m_SendMessage);
 }
 
 }  // namespace game

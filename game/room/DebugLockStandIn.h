@@ -27,6 +27,7 @@ class DebugLockStandIn : public eng::Component {
 
   bool ReceivesTaps() const override { return true; }
   void OnTap() override;
+  void ListLinks(eng::ContentLinks& out) const override;
 
  private:
   bool m_OnButton = false;

@@ -2,11 +2,13 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
 
 namespace eng {
 template <>
@@ -308,6 +310,20 @@ void LastDoor::OpenTobira() {
   eng::tween::Rotate(&object(), m_OpenAngle, m_OpenTime).SetOwner(this).OnComplete([this] {
     SendTag("UIController", "DispGameClear");
   });
+}
+
+void HikidashiController::ListLinks(eng::ContentLinks& out) const {
+  if (m_OnOpenEvent) out.Names("m_EventNo", link::kEventRead, m_EventNo);
+}
+
+void HirakiController::ListLinks(eng::ContentLinks& out) const {
+  if (m_OnOpenEvent) out.Names("m_EventNo", link::kEventRead, m_EventNo);
+  if (m_OnSound) out.SendToTag("m_SoundName", "AudioMixerController", m_SoundName);
+}
+
+void ShojiController::ListLinks(eng::ContentLinks& out) const {
+  if (m_OnOpenEvent) out.Names("m_EventNo", link::kEventRead, m_EventNo);
+  if (m_OnOpenSendMessage) out.SendToTag("m_OpenSendMessage", m_OpenSendMessageTag, m_OpenSendMessage);
 }
 
 }  // namespace game

@@ -35,6 +35,7 @@ class HikidashiController : public eng::Component {
 
   /// Records the closed pose and works out the open one.
   void OnCreate() override;
+  void ListLinks(eng::ContentLinks& out) const override;
   void SetInitProc();
   void OpenHikidashi();
   void CloseHikidashi();
@@ -65,6 +66,7 @@ class HirakiController : public eng::Component {
   bool m_OnOpen = false;
 
   void OnCreate() override;
+  void ListLinks(eng::ContentLinks& out) const override;
   void SetInitProc();
   void OpenHiraki();
   void CloseHiraki();
@@ -98,6 +100,7 @@ class ShojiController : public eng::Component {
   bool m_OnOpen = false;
 
   void OnCreate() override;
+  void ListLinks(eng::ContentLinks& out) const override;
   void SetInitProc();
   void OpenShoji();
   void CloseShoji();

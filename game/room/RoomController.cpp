@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ContentLinks.h"
 #include "engine/EffectPool.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
@@ -11,6 +12,8 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
+#include "game/core/StoryNumbers.h"
 #include "game/room/ShikakeIroAwaseColor.h"
 
 namespace game {
@@ -211,7 +214,7 @@ void RoomController::SetObject() {
 
   // 2. Car and doors.
   if (auto* car = m_ElevatorObj.get()) car->SetLocalPosition(m_ElevatorObj.startPos);
-  if (ev[21]) {
+  if (ev[story::kCaseSolvedEvent]) {
     helpers::SetLocalPos(m_ElevatorDoorLObj.get(), {0.756f, m_ElevatorDoorLObj.startPos.y, m_ElevatorDoorLObj.startPos.z});
     helpers::SetLocalPos(m_ElevatorDoorRObj.get(),
                          {-0.756f, m_ElevatorDoorRObj.startPos.y, m_ElevatorDoorRObj.startPos.z});
@@ -237,17 +240,17 @@ void RoomController::SetObject() {
 
   // 4. Button panel.
   if (auto* panel = m_ElevatorPanelObj.get()) {
-    if (ev[23])
-      panel->SetLocalEulerAngles({0, ev[39] ? 240.f : 120.f, 0});
+    if (ev[story::kPanelTurned2FEvent])
+      panel->SetLocalEulerAngles({0, ev[story::kPanelTurned3FEvent] ? 240.f : 120.f, 0});
     else
       panel->SetLocalRotation(eng::Quat{1, 0, 0, 0});
   }
   SetColorElevatorButton();
 
   // 5. Lamps.
-  Show(m_UchuHikoshiBlueEyeObj, ev[1]);
-  Show(m_UchuHikoshiYellowEyeObj, ev[2]);
-  Show(m_UchuHikoshiRedEyeObj, ev[3]);
+  Show(m_UchuHikoshiBlueEyeObj, ev[story::kBlueEyeEvent]);
+  Show(m_UchuHikoshiYellowEyeObj, ev[story::kYellowEyeEvent]);
+  Show(m_UchuHikoshiRedEyeObj, ev[story::kRedEyeEvent]);
 
   // 6. Case key and blocks.
   Show(m_AnimeItemCaseKeyObj, false);
@@ -261,7 +264,8 @@ void RoomController::SetObject() {
     }
     Piece& block = m_SeizaParts[static_cast<std::size_t>(k - 1)];
     if (!block) continue;
-    block.get()->SetLocalPosition({kSeizaPosX, ev[21] ? m_SeizaSagetaPosY : m_SeizaPosY, m_SeizaPosZ[j]});
+    block.get()->SetLocalPosition(
+        {kSeizaPosX, ev[story::kCaseSolvedEvent] ? m_SeizaSagetaPosY : m_SeizaPosY, m_SeizaPosZ[j]});
     block.get()->SetActive(true);
   }
 
@@ -272,24 +276,24 @@ void RoomController::SetObject() {
 
   // 8. Books.
   SetPosShikakeBook();
-  Show(m_ShikakeBook[0], ev[30]);
+  Show(m_ShikakeBook[0], ev[story::kBookSetEvent]);
 
   // 9. Bookshelf and bolt.
   if (auto* shelf = m_HondanaObj.get()) {
-    if (ev[32])
+    if (ev[story::kShelfTurnedEvent])
       shelf->SetLocalEulerAngles({0, 90, 0});
     else
       shelf->SetLocalRotation(eng::Quat{1, 0, 0, 0});
   }
-  Show(m_BoltObj, !ev[34]);
+  Show(m_BoltObj, !ev[story::kBoltRemovedEvent]);
 
   // 10. Rocket ornament.
   const auto* colors6 = object().GetComponent<ShikakeIroAwaseColor>();
   if (auto* lid = m_RocketOkimonoFutaObj.get())
-    lid->SetLocalPosition(ev[37] ? room::WithY(lid, 6.151f) : m_RocketOkimonoFutaObj.startPos);
+    lid->SetLocalPosition(ev[story::kRocketOpenEvent] ? room::WithY(lid, 6.151f) : m_RocketOkimonoFutaObj.startPos);
   if (colors6) {
     for (std::size_t j = 0; j < m_RocketOkimonoButtonRenderer.size(); ++j) {
-      const int entry = ev[37] ? kRocketSolvedColors[j] : AC::shikakeIroAwase6Pass[j];
+      const int entry = ev[story::kRocketOpenEvent] ? kRocketSolvedColors[j] : AC::shikakeIroAwase6Pass[j];
       Paint(m_RocketOkimonoButtonRenderer[j].get(), ColorAt(colors6->m_Color, entry, *colors6));
     }
   } else {
@@ -301,7 +305,7 @@ void RoomController::SetObject() {
   const auto* colors3 = object().GetComponent<ShikakeIroAwaseColor3>();
   if (colors3) {
     for (std::size_t j = 0; j < m_Desk3FHikidashiButtonRenderer.size(); ++j) {
-      const int entry = ev[41] ? kDeskSolvedColors[j] : AC::shikakeIroAwase3Pass[j];
+      const int entry = ev[story::kDeskSolvedEvent] ? kDeskSolvedColors[j] : AC::shikakeIroAwase3Pass[j];
       Paint(m_Desk3FHikidashiButtonRenderer[j].get(), ColorAt(colors3->m_Color, entry, *colors3));
     }
   } else {
@@ -310,7 +314,7 @@ void RoomController::SetObject() {
 
   // 12. USB.
   if (auto* usb = m_AnimeUSBObj.get()) {
-    if (ev[43]) {
+    if (ev[story::kUsbInEvent]) {
       usb->SetLocalPosition({m_AnimeUSBObj.startPos.x, m_AnimeUSBObj.startPos.y, -0.0049f});
       usb->SetActive(true);
     } else {
@@ -319,7 +323,7 @@ void RoomController::SetObject() {
   }
 
   // 13. 3F door.
-  if (ev[45]) {
+  if (ev[story::kDoor3FOpenEvent]) {
     helpers::SetLocalPos(m_Door3FLObj.get(), {m_Door3FLObj.startPos.x, m_Door3FLObj.startPos.y, -0.222f});
     helpers::SetLocalPos(m_Door3FRObj.get(), {m_Door3FRObj.startPos.x, m_Door3FRObj.startPos.y, -2.397f});
   } else {
@@ -330,7 +334,7 @@ void RoomController::SetObject() {
   // 14. Donut box.
   Show(m_DonutsBoxButtonObj, false);
   Show(m_DonutsBoxButtonGRPObj, true);
-  if (ev[47]) {
+  if (ev[story::kDonutBoxOpenEvent]) {
     if (auto* lid = m_DonutsBoxFutaObj.get()) lid->SetLocalEulerAngles({-90, 0, 0});
     Paint(m_DonutsBoxButtonGRPObj.get(), kDonutRed);
   } else {
@@ -340,13 +344,13 @@ void RoomController::SetObject() {
 
   // 15. Moon ornament lid; sun box buttons.
   if (auto* lid = m_MoonKazariFutaObj.get()) {
-    if (ev[49])
+    if (ev[story::kMoonLidOpenEvent])
       lid->SetLocalEulerAngles({-90, 0, 0});
     else
       lid->SetLocalRotation(eng::Quat{1, 0, 0, 0});
   }
-  Show(m_TaiyoBoxButton2Obj, ev[53]);
-  Show(m_TaiyoBoxButton6Obj, ev[70]);
+  Show(m_TaiyoBoxButton2Obj, ev[story::kSecondTriangleEvent]);
+  Show(m_TaiyoBoxButton6Obj, ev[story::kFirstTriangleEvent]);
 
   // 16. Posters: only the game's own riddle is up.
   Show(m_PosterHint357Obj, AC::riddleSuji3 == "357");
@@ -358,9 +362,9 @@ void RoomController::SetObject() {
   // 17. Last key, carriage, rocket table dials.
   Show(m_AnimeLastKeyObj, false);
   if (auto* slide = m_TrainTobiraRSlideObj.get())
-    slide->SetLocalPosition(ev[67] ? eng::Vec3{m_TrainTobiraRSlideObj.startPos.x, -0.35f,
-                                               m_TrainTobiraRSlideObj.startPos.z}
-                                   : m_TrainTobiraRSlideObj.startPos);
+    slide->SetLocalPosition(ev[story::kSlidePlateEvent] ? eng::Vec3{m_TrainTobiraRSlideObj.startPos.x, -0.35f,
+                                                                    m_TrainTobiraRSlideObj.startPos.z}
+                                                        : m_TrainTobiraRSlideObj.startPos);
   helpers::SetLocalPos(m_TrainTobiraLObj.get(), m_TrainTobiraLObj.startPos);
   helpers::SetLocalPos(m_TrainTobiraRObj.get(), m_TrainTobiraRObj.startPos);
   for (auto& dial : m_RocketTableDial)
@@ -407,5 +411,10 @@ void RoomController::SetPosShikakeBook() {
 }
 
 eng::Object* RoomController::MainCamera() const { return world().bus().FindByTag("MainCamera"); }
+
+void RoomController::ListLinks(eng::ContentLinks& out) const {
+  for (int e : m_SetItemEventNo)
+    if (e != 0) out.Names("m_SetItemEventNo", link::kEventRead, e);
+}
 
 }  // namespace game

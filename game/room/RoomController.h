@@ -122,6 +122,7 @@ class RoomController : public eng::Component {
 
   /// Finds the pieces and records their start poses; builds setItemInfo.
   void OnCreate() override;
+  void ListLinks(eng::ContentLinks& out) const override;
 
   // --- room ----------------------------------------------------------------------------
   void SetRoom();

@@ -8,6 +8,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/StoryNumbers.h"
 #include "game/room/RoomController.h"
 
 namespace game {
@@ -89,21 +90,21 @@ void RoomController::PressButton(Piece& button, const eng::Vec3& pressedPos, int
 }
 
 void RoomController::PushElevator1FButton() {
-  const bool last = AC::eventInfo[39];
+  const bool last = AC::eventInfo[story::kPanelTurned3FEvent];
   PressButton(last ? m_ElevatorButton1FLastObj : m_ElevatorButton1FObj,
               last ? eng::Vec3{-0.0774f, -0.202579f, 0.0447f} : eng::Vec3{0.0781f, -0.202579f, 0.0451f}, F::F1,
-              [this] { room::MoveScreen(*this, 290, 1.f); });
+              [this] { room::MoveScreen(*this, story::kBackOn1FScreen, 1.f); });
 }
 
 void RoomController::PushElevator2FButton() {
-  const bool last = AC::eventInfo[39];
+  const bool last = AC::eventInfo[story::kPanelTurned3FEvent];
   PressButton(last ? m_ElevatorButton2FLastObj : m_ElevatorButton2FObj,
               last ? eng::Vec3{-0.0785f, -0.074913f, 0.0453f} : eng::Vec3{0.0774f, -0.074687f, 0.0447f}, F::F2,
               [this, last] {
-                int screen = 400;
-                if (!last && !AC::eventInfo[24]) {
-                  helpers::SaveEvent(*this, "PushElevator2FButton", 24);
-                  screen = 270;
+                int screen = story::kBackOn2FScreen;
+                if (!last && !AC::eventInfo[story::kFirst2FEvent]) {
+                  helpers::SaveEvent(*this, "PushElevator2FButton", story::kFirst2FEvent);
+                  screen = story::kFirstRideTo2FScreen;
                 }
                 room::MoveScreen(*this, screen, 1.f);
               });
@@ -111,10 +112,10 @@ void RoomController::PushElevator2FButton() {
 
 void RoomController::PushElevator3FButton() {
   PressButton(m_ElevatorButton3FLastObj, {-0.0781f, 0.053204f, 0.0451f}, F::F3, [this] {
-    int screen = 500;
-    if (!AC::eventInfo[40]) {
-      helpers::SaveEvent(*this, "PushElevator3FButton", 40);
-      screen = floorBK == F::F1 ? 295 : 275;
+    int screen = story::kBackOn3FScreen;
+    if (!AC::eventInfo[story::kFirst3FEvent]) {
+      helpers::SaveEvent(*this, "PushElevator3FButton", story::kFirst3FEvent);
+      screen = floorBK == F::F1 ? story::kFirstRideTo3FFrom1FScreen : story::kFirstRideTo3FFrom2FScreen;
     }
     room::MoveScreen(*this, screen, 1.f);
   });
@@ -172,25 +173,25 @@ void RoomController::Ride(float carTo, float cameraTo, bool jump, int screen) {
   seq.SetOwner(this).OnComplete([this, screen] { room::MoveScreen(*this, screen, 1.f); });
 }
 
-void RoomController::MoveElevator1FTo2F() { Ride(0, kCamera2FY, false, 272); }
-void RoomController::MoveElevator1FTo3F() { Ride(10.f, 10.0535f, true, 297); }
-void RoomController::MoveElevator2FTo3F() { Ride(9.3f, 9.3535f, true, 277); }
+void RoomController::MoveElevator1FTo2F() { Ride(0, kCamera2FY, false, story::kRideTo2FEndScreen); }
+void RoomController::MoveElevator1FTo3F() { Ride(10.f, 10.0535f, true, story::kRide1FTo3FEndScreen); }
+void RoomController::MoveElevator2FTo3F() { Ride(9.3f, 9.3535f, true, story::kRide2FTo3FEndScreen); }
 
 void RoomController::TurnElevatorPanelTo2F() {
   SendTag("AudioMixerController", "PlayTurnElevatorPanelSound");
   eng::Object* panel = m_ElevatorPanelObj.get();
   if (!panel) {
-    room::MoveScreen(*this, 285, 1.5f);
+    room::MoveScreen(*this, story::kPanelTurned2FScreen, 1.5f);
     return;
   }
   eng::tween::Rotate(panel, {0, 120, 0}, 1.f).SetOwner(this).OnComplete([this] {
-    room::MoveScreen(*this, 285, 0.5f);
+    room::MoveScreen(*this, story::kPanelTurned2FScreen, 0.5f);
   });
 }
 
 void RoomController::TurnElevatorPanelTo3F() {
   SendTag("AudioMixerController", "PlayTurnElevatorPanelSound");
-  const int screen = AC::floor == F::F1 ? 266 : 445;
+  const int screen = AC::floor == F::F1 ? story::kPanel3F1FScreen : story::kPanel3F2FScreen;
   eng::Object* panel = m_ElevatorPanelObj.get();
   if (!panel) {
     room::MoveScreen(*this, screen, 1.5f);
@@ -202,19 +203,19 @@ void RoomController::TurnElevatorPanelTo3F() {
 }
 
 void RoomController::DispUchuHikoshiBlueEye() {
-  helpers::SaveEvent(*this, "DispUchuHikoshiBlueEye", 1);
+  helpers::SaveEvent(*this, "DispUchuHikoshiBlueEye", story::kBlueEyeEvent);
   SendTag("AudioMixerController", "PlayLampOnSound");
   helpers::SetActive(m_UchuHikoshiBlueEyeObj.get(), true);
 }
 
 void RoomController::DispUchuHikoshiYellowEye() {
-  helpers::SaveEvent(*this, "DispUchuHikoshiYellowEye", 2);
+  helpers::SaveEvent(*this, "DispUchuHikoshiYellowEye", story::kYellowEyeEvent);
   SendTag("AudioMixerController", "PlayLampOnSound");
   helpers::SetActive(m_UchuHikoshiYellowEyeObj.get(), true);
 }
 
 void RoomController::DispUchuHikoshiRedEye() {
-  helpers::SaveEvent(*this, "DispUchuHikoshiRedEye", 3);
+  helpers::SaveEvent(*this, "DispUchuHikoshiRedEye", story::kRedEyeEvent);
   SendTag("AudioMixerController", "PlayLampOnSound");
   helpers::SetActive(m_UchuHikoshiRedEyeObj.get(), true);
 }

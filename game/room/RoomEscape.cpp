@@ -8,6 +8,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/StoryNumbers.h"
 #include "game/room/RoomController.h"
 
 namespace game {
@@ -27,18 +28,18 @@ eng::TweenHandle Linear(eng::TweenHandle t) { return t.SetEase(eng::Ease::Linear
 void RoomController::SetShikakeBook() {
   helpers::SetActive(m_ShikakeBook[0].get(), true);
   SendTag("AudioMixerController", "PlayUnlockKeySound");
-  room::MoveScreen(*this, 372, 0);
+  room::MoveScreen(*this, story::kBookSetScreen, 0);
 }
 
 void RoomController::TurnHondana() {
   SendTag("AudioMixerController", "PlayTurnHondanaSound");
   eng::Object* shelf = m_HondanaObj.get();
   if (!shelf) {
-    room::MoveScreen(*this, 350, 2.5f);
+    room::MoveScreen(*this, story::kShelfTurnedScreen, 2.5f);
     return;
   }
   Linear(eng::tween::Rotate(shelf, {0, 90, 0}, 1.5f)).SetOwner(this).OnComplete([this] {
-    room::MoveScreen(*this, 350, 1.f);
+    room::MoveScreen(*this, story::kShelfTurnedScreen, 1.f);
   });
 }
 
@@ -48,25 +49,26 @@ void RoomController::OpenRocketOkimonoFuta() {
   SendTag("AudioMixerController", "PlayTurnElevatorPanelSound");
   eng::Object* lid = m_RocketOkimonoFutaObj.get();
   if (!lid) {
-    room::MoveScreen(*this, 492, 1.f);
+    room::MoveScreen(*this, story::kRocketOpenScreen, 1.f);
     return;
   }
   Linear(eng::tween::LocalMove(lid, room::WithY(lid, 6.151f), 1.f)).SetOwner(this).OnComplete([this] {
-    room::MoveScreen(*this, 492, 0);
+    room::MoveScreen(*this, story::kRocketOpenScreen, 0);
   });
 }
 
 void RoomController::UseStarKey() {
-  KeyAnime(m_AnimeStarKeyObj, 1.f, 2, 0.845f, {0, 0, -90}, AC::floor == Const::Floor::F1 ? 287 : 442);
+  KeyAnime(m_AnimeStarKeyObj, 1.f, 2, 0.845f, {0, 0, -90},
+           AC::floor == Const::Floor::F1 ? story::kStarKey1FScreen : story::kStarKey2FScreen);
 }
 
-void RoomController::UseLastKey() { KeyAnime(m_AnimeLastKeyObj, 0.5f, 0, 9.146f, {-90, 0, 0}, 637); }
+void RoomController::UseLastKey() { KeyAnime(m_AnimeLastKeyObj, 0.5f, 0, 9.146f, {-90, 0, 0}, story::kLastKeyScreen); }
 
 void RoomController::UseUSB() {
   Invoke(1.3f, [this] { SendTag("AudioMixerController", "PlayOpenBoxSound"); });
   eng::Object* usb = m_AnimeUSBObj.get();
   if (!usb) {
-    room::MoveScreen(*this, 457, 2.5f);
+    room::MoveScreen(*this, story::kUsbInScreen, 2.5f);
     return;
   }
   usb->SetLocalPosition(m_AnimeUSBObj.startPos);
@@ -74,7 +76,7 @@ void RoomController::UseUSB() {
   seq.AppendInterval(0.5f);
   seq.AppendCallback([usb] { usb->SetActive(true); });
   seq.Append(Linear(eng::tween::LocalMove(usb, room::WithZ(usb, -0.0049f), 1.f)));
-  seq.SetOwner(this).OnComplete([this] { room::MoveScreen(*this, 457, 1.f); });
+  seq.SetOwner(this).OnComplete([this] { room::MoveScreen(*this, story::kUsbInScreen, 1.f); });
 }
 
 void RoomController::OpenDoor3F() {
@@ -134,14 +136,14 @@ eng::Task RoomController::NoruTrainSequence() {
     // Boarding still happens without the white flash.
     eng::log::Error("RoomController: no image at EscapeFlashImage of the object tagged FadeObj");
     co_await eng::Seconds(2.5f);
-    room::MoveScreen(*this, 639, 0);
+    room::MoveScreen(*this, story::kBoardedScreen, 0);
     co_return;
   }
   flash->SetActive(true);
   image->m_Color = {1, 1, 1, 0};
   eng::ObjectRef flashRef = flash->ref();
   Linear(eng::tween::ColorTo(image, {1, 1, 1, 1}, 2.5f)).SetOwner(this).OnComplete([this, image, flashRef] {
-    room::MoveScreen(*this, 639, 0);
+    room::MoveScreen(*this, story::kBoardedScreen, 0);
     auto seq = eng::tween::Sequence(world());
     seq.AppendInterval(1.f);
     seq.Append(Linear(eng::tween::ColorTo(image, {1, 1, 1, 0}, 1.5f)));

@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/StoryNumbers.h"
 #include "game/room/RoomController.h"
 
 namespace game {
@@ -73,7 +74,9 @@ void RoomController::KeyAnime(Piece& key, float delay, int axis, float slideTo, 
   });
 }
 
-void RoomController::UseSeizaCaseKey() { KeyAnime(m_AnimeItemCaseKeyObj, 1.f, 0, 2.905f, {-90, 0, 0}, 204); }
+void RoomController::UseSeizaCaseKey() {
+  KeyAnime(m_AnimeItemCaseKeyObj, 1.f, 0, 2.905f, {-90, 0, 0}, story::kCaseOpenScreen);
+}
 
 void RoomController::DispSeizaParts(std::string_view position) {
   Piece* block = BlockAt(position, "DispSeizaParts");
@@ -92,11 +95,11 @@ void RoomController::SageruSeizaParts() {
   for (std::size_t i = 0; i < m_SeizaParts.size(); ++i) {
     eng::Object* b = m_SeizaParts[i].get();
     if (!b) {
-      if (i == 0) room::MoveScreen(*this, 216, 3.f);
+      if (i == 0) room::MoveScreen(*this, story::kBlocksLoweredScreen, 3.f);
       continue;
     }
     auto t = eng::tween::LocalMove(b, room::WithY(b, m_SeizaSagetaPosY), 2.f).SetOwner(this);
-    if (i == 0) t.OnComplete([this] { room::MoveScreen(*this, 216, 1.f); });
+    if (i == 0) t.OnComplete([this] { room::MoveScreen(*this, story::kBlocksLoweredScreen, 1.f); });
   }
 }
 
@@ -167,7 +170,7 @@ void RoomController::ToeiWakusei() {
     helpers::SetActive(m_DomeHintObj.get(), false);
     helpers::SetActive(m_PlanetObj.get(), true);
     helpers::SetActive(m_TrainHomeObj.get(), false);
-    room::MoveScreen(*this, 464, 1.f);
+    room::MoveScreen(*this, story::kPlanetShowScreen, 1.f);
   });
 }
 
@@ -191,7 +194,8 @@ void RoomController::ToeiSeiza() {
     helpers::SetActive(m_DomeObj.get(), false);
     helpers::SetActive(m_DomeHintObj.get(), false);
     helpers::SetActive(m_TrainHomeObj.get(), false);
-    room::MoveScreen(*this, AC::eventInfo[44] ? 468 : 410, 1.f);
+    room::MoveScreen(
+        *this, AC::eventInfo[story::kSeizaSeenEvent] ? story::kSeizaShowScreen : story::kFirstSeizaShowScreen, 1.f);
   });
 }
 
@@ -232,7 +236,8 @@ void RoomController::HintDispSeiza(const char* message) {
 void RoomController::HintEndProjectorState() {
   if (m_OnToeiPlanet) {
     ProjectorPlanetState();
-    SendTag("Planet", AC::nowScreenNo == 466 ? std::string_view("DispHintPlanet") : std::string_view("TurnPlanet"));
+    SendTag("Planet", AC::nowScreenNo == story::kPlanetCloseUpScreen ? std::string_view("DispHintPlanet")
+                                                                     : std::string_view("TurnPlanet"));
   } else if (m_OnToeiSeiza) {
     ProjectorSeizaState();
   } else {

@@ -6,11 +6,12 @@
 #include "engine/Object.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/StoryNumbers.h"
 
 namespace game {
 
 namespace {
-constexpr int kPlanetHintEvent = 27;
+using story::kPlanetHintEvent;
 
 void Place(eng::Object* o, const eng::Vec3& pos, const eng::Vec3& rot) {
   if (!o) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/MessageBus.h"
 #include "engine/Object.h"
@@ -84,5 +85,7 @@ void SoundSlider::ShowValue() {
     helpers::SetLocalPos(fill, {(f - 1) * width / 2, 0, 0});
   }
 }
+
+void SoundSlider::ListLinks(eng::ContentLinks& out) const { out.SendToObject("m_Message", m_Target.get(), m_Message); }
 
 }  // namespace game

@@ -42,6 +42,7 @@ class SoundBoard : public Board {
 class SoundSlider : public eng::Component {
   ENG_COMPONENT(SoundSlider, eng::Component)
  public:
+  void ListLinks(eng::ContentLinks& out) const override;
   eng::ObjectRef m_Target;
   std::string m_Message;
 

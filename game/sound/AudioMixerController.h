@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -41,6 +43,12 @@ namespace game {
   X(PlayOpenTrainSlideSound, m_OpenTrainSlideSound)         \
   X(PlayElevatorSwitchSound, m_ElevatorSwitchSound)         \
   X(PlayOriruSeizaPartsSound, m_OriruSeizaPartsSound)
+
+/// The named effects no fixed code path plays: only content sends them (a tap area's or
+/// screen's configured message), so an empty clip matters only when content does.
+inline constexpr std::string_view kConfiguredOnlyEffects[] = {"PlayOpenShikakeSound", "PlaySetPartsSound",
+                                                              "PlaySwitchSound",      "PlayOpenKinkoSound",
+                                                              "PlayNejiSound",        "PlayPutMetalPlateSound"};
 
 class GameplayController;
 

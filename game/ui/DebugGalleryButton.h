@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/core/StoryNumbers.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ namespace game {
 class DebugGalleryButton : public eng::Component {
   ENG_COMPONENT(DebugGalleryButton, eng::Component)
  public:
-  static constexpr int kGalleryScreenNo = 900;
+  static constexpr int kGalleryScreenNo = story::kGalleryScreen;
   /// The menu board this button sits on.
   eng::ObjectRef m_MenuBoardObj;
 

@@ -11,9 +11,10 @@
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/GameHelpers.h"
+#include "game/core/StoryNumbers.h"
 #include "game/items/ZoomItemInfo.h"
 #include "game/navigation/SetCameraPos.h"
-#include "game/core/GameHelpers.h"
 
 namespace game {
 
@@ -222,7 +223,7 @@ void UIController::DispGamePlay() {
 void UIController::DispGameClear() { StartSequence(GameClearSequence()); }
 
 eng::Task UIController::GameClearSequence() {
-  SendTag("ApplicationController", "SaveEventInfoProc", eng::Arg(0));
+  SendTag("ApplicationController", "SaveEventInfoProc", eng::Arg(story::kClearedEvent));
   helpers::SetActive(m_TitleUIObj.get(), false);
   co_await eng::Seconds(kClearFlashDelay);
 

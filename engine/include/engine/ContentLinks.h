@@ -9,9 +9,10 @@ namespace eng {
 class Object;
 
 /// What a component's settings point at outside its own fields, gathered by the
-/// content check (Component::ListLinks): sends configured by tag or by object, and
-/// numbers that name something elsewhere in content (a screen, ...). The engine
-/// stores them; the game decides what each kind of number must match.
+/// content check (Component::ListLinks): sends configured by tag or by object, numbers
+/// and names that mean something elsewhere in content (a screen, an event, a term ...),
+/// and objects looked up by path below a tagged object. The engine stores them; the
+/// game decides what each kind must match.
 struct ContentLinks {
   struct Send {
     std::string field;              ///< the setting holding the message name, e.g. "m_SendMessage"
@@ -24,8 +25,21 @@ struct ContentLinks {
     std::string kind;   ///< what the number names, e.g. "screen"
     int value = 0;
   };
+  struct Name {
+    std::string field;  ///< e.g. "m_Term"
+    std::string kind;   ///< what the text names, e.g. "term"
+    std::string text;
+  };
+  struct Piece {
+    std::string field;  ///< e.g. "m_Dial1Pass"
+    std::string tag;    ///< the object below which the path is looked up
+    std::string path;
+    std::string message;  ///< sent to the object found, or empty
+  };
   std::vector<Send> sends;
   std::vector<Number> numbers;
+  std::vector<Name> names;
+  std::vector<Piece> pieces;
 
   /// A send of `message` to the object carrying `tag`. An empty message is no send and is skipped.
   void SendToTag(std::string_view field, std::string_view tag, std::string_view message) {
@@ -38,6 +52,20 @@ struct ContentLinks {
   /// A number naming a thing of `kind`.
   void Names(std::string_view field, std::string_view kind, int value) {
     numbers.push_back({std::string(field), std::string(kind), value});
+  }
+  /// Each number of a list naming a thing of `kind`.
+  void NamesAll(std::string_view field, std::string_view kind, const std::vector<int>& values) {
+    for (int v : values) Names(field, kind, v);
+  }
+  /// A text naming a thing of `kind` (skipped when empty).
+  void NamesText(std::string_view field, std::string_view kind, std::string_view text) {
+    if (!text.empty()) names.push_back({std::string(field), std::string(kind), std::string(text)});
+  }
+  /// An object the component looks up at `path` below the object carrying `tag`, and
+  /// the message it sends that object, if any (skipped when the path is empty).
+  void FindsBelow(std::string_view field, std::string_view tag, std::string_view path, std::string_view message = {}) {
+    if (!path.empty())
+      pieces.push_back({std::string(field), std::string(tag), std::string(path), std::string(message)});
   }
 };
 

@@ -7,6 +7,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/StoryNumbers.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ void Screen457::Start() {
     seq.Join(eng::tween::Scale(seiza, 1.f, 1.f));
   }
   seq.AppendInterval(1.f);
-  seq.AppendCallback([this] { SendTag("PanelWall", "OnScreenButton", eng::Arg(458)); });
+  seq.AppendCallback([this] { SendTag("PanelWall", "OnScreenButton", eng::Arg(story::kPanelChoiceScreen)); });
   seq.SetOwner(this);
 }
 
@@ -66,8 +67,8 @@ const eng::TypeInfo& Screen458::StaticType() {
   return t;
 }
 
-void Screen458::OnWakuseiButton() { Choice(*this, m_OnButton, 463); }
-void Screen458::OnSeizaButton() { Choice(*this, m_OnButton, 467); }
+void Screen458::OnWakuseiButton() { Choice(*this, m_OnButton, story::kPlanetChoiceScreen); }
+void Screen458::OnSeizaButton() { Choice(*this, m_OnButton, story::kSeizaChoiceScreen); }
 
 const eng::TypeInfo& Screen461::StaticType() {
   static const eng::TypeInfo t = eng::MakeType<Screen461>(
@@ -105,12 +106,15 @@ void Screen461::Start() {
   if (hint) seq.Join(eng::tween::Scale(hint, 0.f, 1.f));
   // Step 2: the planet button spins in after half a second while it grows.
   if (planet) {
-    seq.Append(FullTurn(planet, 1.f).SetDelay(0.5f).OnComplete(
-        [this] { Invoke(0.5f, [this] { SendTag("PanelWall", "OnScreenButton", eng::Arg(462)); }); }));
+    seq.Append(FullTurn(planet, 1.f).SetDelay(0.5f).OnComplete([this] {
+      Invoke(0.5f, [this] { SendTag("PanelWall", "OnScreenButton", eng::Arg(story::kPanelOneChoiceScreen)); });
+    }));
     seq.Join(eng::tween::Scale(planet, 1.f, 1.f));
   } else {
     seq.AppendInterval(1.5f);
-    seq.AppendCallback([this] { Invoke(0.5f, [this] { SendTag("PanelWall", "OnScreenButton", eng::Arg(462)); }); });
+    seq.AppendCallback([this] {
+      Invoke(0.5f, [this] { SendTag("PanelWall", "OnScreenButton", eng::Arg(story::kPanelOneChoiceScreen)); });
+    });
   }
   seq.SetOwner(this);
 }
@@ -120,7 +124,7 @@ const eng::TypeInfo& Screen462::StaticType() {
   return t;
 }
 
-void Screen462::OnWakuseiButton() { Choice(*this, m_OnButton, 463); }
+void Screen462::OnWakuseiButton() { Choice(*this, m_OnButton, story::kPlanetChoiceScreen); }
 
 const eng::TypeInfo& Screen560::StaticType() {
   static const eng::TypeInfo t = eng::MakeType<Screen560>("Screen560", {ENG_MSG(Screen560, OnSetJewelButton)});
@@ -133,7 +137,9 @@ void Screen560::OnSetJewelButton() {
     int item;
     int eventNo;
   };
-  static constexpr Jewel kJewels[] = {{I::JEWEL_MARU, 62}, {I::JEWEL_ROKKAKU, 63}, {I::JEWEL_SHIKAKU, 64}};
+  static constexpr Jewel kJewels[] = {{I::JEWEL_MARU, story::kJewelMaruEvent},
+                                      {I::JEWEL_ROKKAKU, story::kJewelRokkakuEvent},
+                                      {I::JEWEL_SHIKAKU, story::kJewelShikakuEvent}};
   for (const Jewel& j : kJewels) {
     if (helpers::ItemState(j.item) != Const::ItemInfo::SELECT_ITEM) continue;
     SendTag("ItemController", "DeleteItem", eng::Arg(j.item));
@@ -142,9 +148,9 @@ void Screen560::OnSetJewelButton() {
     SendTag("RoomController", "DispSetItemObj", eng::Arg(j.eventNo));
   }
   const auto& ev = ApplicationController::eventInfo;
-  if (ev[62] && ev[63] && ev[64]) {
-    helpers::SaveEvent(*this, "OnSetJewelButton", 65);
-    SendTag("PanelWall", "OnScreenButton", eng::Arg(561));
+  if (ev[story::kJewelMaruEvent] && ev[story::kJewelRokkakuEvent] && ev[story::kJewelShikakuEvent]) {
+    helpers::SaveEvent(*this, "OnSetJewelButton", story::kAllJewelsEvent);
+    SendTag("PanelWall", "OnScreenButton", eng::Arg(story::kJewelStandOpenScreen));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/StoryNumbers.h"
 #include "game/room/CheckSeiza.h"
 
 namespace game {
@@ -75,8 +76,8 @@ void SeizaCaseScreen::PutParts(int p) {
   SendTag("RoomController", "DispSeizaParts", eng::Arg(std::string_view(pos)));
   if (CheckKaijo()) {
     SendTag("UIController", "StartCinema");
-    helpers::SaveEvent(*this, "CheckKaijo", 21);
-    Invoke(kOpenDelay, [this] { SendTag("PanelWall", "OnScreenButton", eng::Arg(215)); });
+    helpers::SaveEvent(*this, "CheckKaijo", story::kCaseSolvedEvent);
+    Invoke(kOpenDelay, [this] { SendTag("PanelWall", "OnScreenButton", eng::Arg(story::kCaseSolvedScreen)); });
   }
 }
 
@@ -84,8 +85,8 @@ void SeizaCaseScreen::GetParts(int p) {
   m_ItemNo = AC::seizaPos[static_cast<std::size_t>(p)];
   if (MayHoldStartBlocks() && helpers::ItemState(m_ItemNo) == Const::ItemInfo::NO_ITEM) {
     // One of the two start blocks, taken for the first time.
-    if (m_ItemNo == I::SEIZA_SASORI) helpers::SaveEvent(*this, "GetParts", 14);
-    if (m_ItemNo == I::SEIZA_YAGI) helpers::SaveEvent(*this, "GetParts", 15);
+    if (m_ItemNo == I::SEIZA_SASORI) helpers::SaveEvent(*this, "GetParts", story::kScorpioTakenEvent);
+    if (m_ItemNo == I::SEIZA_YAGI) helpers::SaveEvent(*this, "GetParts", story::kCapricornTakenEvent);
     SendTag("ItemController", "GetItem", eng::Arg(m_ItemNo));
   } else {
     SendTag("AudioMixerController", "PlaySetItemSound");

@@ -65,6 +65,13 @@ TEST(GameContentRules, TheCheckNamesEveryDamageToTheGamesContent) {
       {"term without a language",
        [](const fs::path& c) { Replace(c / "Data/Localization.json", "\"ja\": \"進行状況を保存できません\",", ""); },
        "term \"Notice/CannotSave\" has no \"ja\" text"},
+      {"term with a language the game lacks",
+       [](const fs::path& c) {
+         Replace(c / "Data/Localization.json", "\"ja\": \"進行状況を保存できません\",", "\"jp\": \"x\",");
+       },
+       "term \"Notice/CannotSave\" has a text for \"jp\", which is no language of the game"},
+      {"a language column missing", [](const fs::path& c) { Replace(c / "Data/Localization.json", ", \"ar\"]", "]"); },
+       "Data/Localization.json: needs \"languages\": [\"en\",\"ja\","},
       {"picture cut short",
        [](const fs::path& c) {
          const std::string png = Read(c / "Items/item3.png");
