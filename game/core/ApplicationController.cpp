@@ -278,8 +278,9 @@ void ApplicationController::DataLoadProc() {
   ReadItemInfo(s, Key::ItemInfo, itemInfo);
   ReadSlots(s, Key::ItemSlot, itemTBL);
 
-  const int device = LanguageFromDevice(world().platform);
-  language = ReadCode(s, Key::Language, device, [](int v) { return v >= 0 && v < Const::Language::COUNT; });
+  language = LanguageAtStart(&s, world().platform);
+  if (s.Has(Key::Language) && !(s.HasInt(Key::Language) && s.GetInt(Key::Language) == language))
+    eng::log::Warn("save data: {} is damaged; using {}", Key::Language, language);
 
   std::optional<std::array<int, 4>> moon;
   if (s.Has(Key::RiddleMoon)) {
@@ -454,6 +455,14 @@ void ApplicationController::SetAspect() {
   onAspect919 = ga.CheckAspect919();
   onAspect12 = ga.CheckAspect12();
   onAspect4159 = ga.CheckAspect4159();
+}
+
+int ApplicationController::LanguageAtStart(const eng::SaveStore* store, const eng::Platform* platform) {
+  if (store && store->HasInt(Key::Language)) {
+    const int v = store->GetInt(Key::Language);
+    if (v >= 0 && v < Const::Language::COUNT) return v;
+  }
+  return LanguageFromDevice(platform);
 }
 
 void ApplicationController::LocalizeProc() { Localization::SetCurrentLanguageCode(Localization::CodeFor(language)); }

@@ -14,6 +14,7 @@ namespace eng {
 class Image;
 class Object;
 class SaveStore;
+class Platform;
 class World;
 }  // namespace eng
 
@@ -184,6 +185,9 @@ class ApplicationController : public eng::Component {
   void SetAspect();
   /// Sets the localisation's language code from `language`.
   void LocalizeProc();
+  /// The language a start shows: the stored "Language" when it is a valid code, else
+  /// the device's. Reads only; the loading scene uses it before the save is loaded.
+  static int LanguageAtStart(const eng::SaveStore* store, const eng::Platform* platform);
   /// Starts the consent step (skipped inside the editor); completion is UmpCallback.
   void InitAd();
   /// Completion of the consent step: stores both values, then "SetTitleMunuButton"

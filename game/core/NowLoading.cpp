@@ -4,6 +4,8 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Localization.h"
 
 namespace game {
 
@@ -19,6 +21,13 @@ const eng::TypeInfo& NowLoading::StaticType() {
       {ENG_FIELD(NowLoading, m_NLDot1Obj), ENG_FIELD(NowLoading, m_NLDot2Obj), ENG_FIELD(NowLoading, m_NLDot3Obj),
        ENG_FIELD(NowLoading, m_Timer), ENG_FIELD(NowLoading, m_AnimePhase)});
   return t;
+}
+
+void NowLoading::OnCreate() {
+  // The save is not loaded yet, but the player should not see English flash up
+  // before the title appears in their language.
+  const int language = ApplicationController::LanguageAtStart(world().store, world().platform);
+  Localization::SetCurrentLanguageCode(Localization::CodeFor(language));
 }
 
 void NowLoading::Start() {

@@ -5,8 +5,9 @@
 
 namespace game {
 
-/// The loading screen, the first scene of the game: animates three dots (one, two,
-/// three, none, every 0.6 s) and after 4 s switches to the main scene.
+/// The loading screen, the first scene of the game: shows its texts in the language
+/// the main scene will pick (ApplicationController::LanguageAtStart), animates three
+/// dots (one, two, three, none, every 0.6 s) and after 4 s switches to the main scene.
 class NowLoading : public eng::Component {
   ENG_COMPONENT(NowLoading, eng::Component)
  public:
@@ -26,6 +27,7 @@ class NowLoading : public eng::Component {
   /// dot, or none after three.
   int m_AnimePhase = 0;
 
+  void OnCreate() override;
   void Start() override;
   /// Grows the timer; at 0.6 s advances the phase and restarts the timer at 0.
   void Update(float dt) override;

@@ -11,6 +11,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/ButtonFeel.h"
+#include "game/core/Localization.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -24,20 +25,22 @@ const eng::TypeInfo& ShareButton::StaticType() {
       "ShareButton", {ENG_MSG(ShareButton, OnShareButton)},
       {ENG_FIELD(ShareButton, m_ShareImageObj), ENG_FIELD(ShareButton, m_ShareButtonImage),
        ENG_FIELD(ShareButton, m_AppleShareImage), ENG_FIELD(ShareButton, m_GoogleShareImage),
-       ENG_FIELD(ShareButton, m_OnButton), ENG_FIELD(ShareButton, m_ShareTitleTexts),
-       ENG_FIELD(ShareButton, m_MakerHashtag), ENG_FIELD(ShareButton, m_EscapeGameHashtag)});
+       ENG_FIELD(ShareButton, m_OnButton), ENG_FIELD(ShareButton, m_MakerHashtag), ENG_FIELD(ShareButton, m_EscapeGameHashtag)});
   return t;
 }
 
-std::string ShareButton::BuildShareMessage(int language, const std::vector<std::string>& titleTexts,
-                                           const std::string& iosUrl, const std::string& androidUrl,
-                                           const std::string& makerTag, const std::string& escapeTag) {
-  auto line = [&](int i) -> std::string {
-    if (i < 0 || static_cast<std::size_t>(i) >= titleTexts.size()) return {};
-    return titleTexts[static_cast<std::size_t>(i)];
-  };
-  std::string title = line(language);
-  if (title.empty()) title = line(Const::Language::ENGLISH);
+std::string ShareButton::ShareTitle(eng::Resources* resources, int language) {
+  const std::string_view code = Localization::CodeFor(language);
+  std::string title = Localization::Text(resources, "Share/Message", code);
+  constexpr std::string_view kGame = "{game}";
+  if (const auto at = title.find(kGame); at != std::string::npos)
+    title.replace(at, kGame.size(), Localization::Text(resources, "Title/GameName", code));
+  return title;
+}
+
+std::string ShareButton::BuildShareMessage(int language, const std::string& title, const std::string& iosUrl,
+                                           const std::string& androidUrl, const std::string& makerTag,
+                                           const std::string& escapeTag) {
   std::string out = title + " iOS[" + iosUrl + "] Android[" + androidUrl + "] " + makerTag;
   if (language == Const::Language::JAPANESE) out += " " + escapeTag;
   return out;
@@ -70,7 +73,8 @@ void ShareButton::OnShareButton() {
 std::string ShareButton::GetShareMessage() const {
   const UIController* ui = UIController::Find(world());
   const std::string none;
-  return BuildShareMessage(ApplicationController::language, m_ShareTitleTexts, ui ? ui->m_AppStoreUrl : none,
+  const int language = ApplicationController::language;
+  return BuildShareMessage(language, ShareTitle(world().resources(), language), ui ? ui->m_AppStoreUrl : none,
                            ui ? ui->m_GooglePlayUrl : none, m_MakerHashtag, m_EscapeGameHashtag);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Picture.h"
@@ -9,6 +8,7 @@
 
 namespace eng {
 class Image;
+class Resources;
 }
 
 namespace game {
@@ -29,9 +29,6 @@ class ShareButton : public eng::Component {
   bool m_OnButton = false;
 
   // --- the share message (settings) ------------------------------------------------
-  /// Title line by Const::Language code (index 0 = English). A language whose entry
-  /// is missing or empty uses the English line.
-  std::vector<std::string> m_ShareTitleTexts;
   /// The maker's hashtag, with its '#'.
   std::string m_MakerHashtag;
   /// The escape-game hashtag added to the Japanese message, with its '#'.
@@ -42,11 +39,14 @@ class ShareButton : public eng::Component {
   /// The message built by the last tap ("" before any).
   std::string shareMessage;
 
-  /// "<title line> iOS[<iosUrl>] Android[<androidUrl>] <makerTag>", and for JAPANESE
-  /// " <escapeTag>" after it. The title line as m_ShareTitleTexts describes.
-  static std::string BuildShareMessage(int language, const std::vector<std::string>& titleTexts,
-                                       const std::string& iosUrl, const std::string& androidUrl,
-                                       const std::string& makerTag, const std::string& escapeTag);
+  /// The title line in `language`: the term "Share/Message" with "{game}" replaced by
+  /// the term "Title/GameName" (a language outside the table takes English).
+  static std::string ShareTitle(eng::Resources* resources, int language);
+  /// "<title> iOS[<iosUrl>] Android[<androidUrl>] <makerTag>", and for JAPANESE
+  /// " <escapeTag>" after it.
+  static std::string BuildShareMessage(int language, const std::string& title, const std::string& iosUrl,
+                                       const std::string& androidUrl, const std::string& makerTag,
+                                       const std::string& escapeTag);
 
   bool ReceivesTaps() const override { return true; }
   void OnTap() override { OnShareButton(); }

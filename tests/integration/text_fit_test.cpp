@@ -96,24 +96,8 @@ TEST_P(TextFit, EveryTermFitsItsBoxInEveryLanguage) {
   {
     game::Game g(OBS_CONTENT_DIR, save, platform, audio);
     ASSERT_TRUE(g.Boot());
-    for (int i = 0; i < 400 && g.world().sceneName() != "Scenes/title"; ++i) {
-      g.Step(1.f / 60.f);
-      g.EndFrame();
-    }
-    g.Step(1.f / 60.f);
-    g.EndFrame();
-    eng::Object* boards = g.world().FindPath("/CanvasUI/Panel/BoardCanvas");
-    ASSERT_NE(boards, nullptr);
-    for (const auto& path : TemplatesWithTerms()) {
-      EXPECT_NE(g.world().Instantiate(path, boards), nullptr) << path;
-    }
-    g.Step(1.f / 60.f);
-
-    std::vector<eng::Object*> texts;
-    for (eng::Object* root : g.world().Roots()) CollectTexts(root, texts);
-    ASSERT_FALSE(texts.empty());
     int checked = 0;
-    for (eng::Object* o : texts) {
+    auto check = [&](eng::Object* o) {
       const auto* label = o->GetComponent<eng::Text>();
       const auto* localize = o->GetComponent<game::Localize>();
       std::vector<std::string> terms;
@@ -125,7 +109,7 @@ TEST_P(TextFit, EveryTermFitsItsBoxInEveryLanguage) {
       }
       const auto rect = eng::ui::ScreenRect(*o, a.w, a.h);
       const eng::Canvas* canvas = eng::ui::CanvasOf(*o);
-      if (!rect || !canvas) continue;
+      if (!rect || !canvas) return;
       const float k = canvas->ScaleFactor(a.w, a.h);
       eng::TextStyle style;
       // As the renderer sizes it, but measured without the box's clipping.
@@ -157,7 +141,31 @@ TEST_P(TextFit, EveryTermFitsItsBoxInEveryLanguage) {
           }
           ++checked;
         }
+    };
+    // The loading scene's texts, while it is on show.
+    g.Step(1.f / 60.f);
+    g.EndFrame();
+    std::vector<eng::Object*> loading;
+    for (eng::Object* root : g.world().Roots()) CollectTexts(root, loading);
+    EXPECT_FALSE(loading.empty());
+    for (eng::Object* o : loading) check(o);
+    for (int i = 0; i < 400 && g.world().sceneName() != "Scenes/title"; ++i) {
+      g.Step(1.f / 60.f);
+      g.EndFrame();
     }
+    g.Step(1.f / 60.f);
+    g.EndFrame();
+    eng::Object* boards = g.world().FindPath("/CanvasUI/Panel/BoardCanvas");
+    ASSERT_NE(boards, nullptr);
+    for (const auto& path : TemplatesWithTerms()) {
+      EXPECT_NE(g.world().Instantiate(path, boards), nullptr) << path;
+    }
+    g.Step(1.f / 60.f);
+
+    std::vector<eng::Object*> texts;
+    for (eng::Object* root : g.world().Roots()) CollectTexts(root, texts);
+    ASSERT_FALSE(texts.empty());
+    for (eng::Object* o : texts) check(o);
     EXPECT_GT(checked, 0);
   }
   std::filesystem::remove_all(save);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,37 @@ TEST(NowLoadingTest, SwitchesToTheMainSceneAfterFourSeconds) {
   EXPECT_GE(frames, 240);
   EXPECT_LE(frames, 243);
   EXPECT_EQ(w.world->FindPath("/CanvasLoading"), nullptr);
+}
+
+// The loading scene shows "Now Loading" in the language the main scene then applies:
+// the stored one when valid, else the device's.
+TEST(NowLoadingTest, LoadingAndMainSceneShowTheSameLanguage) {
+  struct Case {
+    const char* locale;
+    std::optional<int> stored;
+    const char* code;
+  };
+  const Case cases[] = {{"ja_JP", std::nullopt, "ja"},
+                        {"ja_JP", game::Const::Language::GERMAN, "de"},
+                        {"nl_NL", std::nullopt, "en"},
+                        {"ko_KR", 99, "ko"}};  // a damaged value: the device's
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " -> " + c.code);
+    coretest::CoreWorld w(/*withContent=*/true);
+    w.platform.SetSystemLocale(c.locale);
+    if (c.stored) w.store->SetInt(game::Const::PlayerPrefsKey::Language, *c.stored);
+    game::Localization::SetCurrentLanguageCode("en");
+    w.world->RequestScene("Scenes/loading");
+    w.Step();
+    const eng::Object* label = w.world->FindPath("/CanvasLoading/NowLoading/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<eng::Text>()->m_Text,
+              game::Localization::Text(w.world->resources(), "Loading/NowLoading", c.code));
+    EXPECT_EQ(game::Localization::currentLanguageCode(), c.code);
+    w.Step(250);
+    ASSERT_EQ(w.world->sceneName(), "Scenes/title");
+    EXPECT_EQ(game::Localization::currentLanguageCode(), c.code);
+  }
 }
 
 struct TitleCase {

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/Object.h"
+#include "engine/World.h"
 #include "engine/Ui.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/Localization.h"
 #include "game/ui/ClearButtonObj.h"
 #include "game/ui/ShareButton.h"
 #include "game/ui/UIController.h"
@@ -130,38 +134,31 @@ TEST_F(UiClearWithController, ShareButtonTakesItsPictureAndBuildsTheMessage) {
             "#StarfallGames #脱出ゲーム");
 }
 
-TEST(UiShareMessage, TitleLineByLanguageLinksAndHashtags) {
-  std::vector<std::string> lines(12);
-  for (int i = 0; i < 12; ++i) lines[static_cast<std::size_t>(i)] = "L" + std::to_string(i);
-  lines[Const::Language::GERMAN] = "";  // a missing line falls back to English
-  struct Case {
-    int language;
-    const char* expected;
-  };
-  for (const Case c : {
-           Case{Const::Language::ENGLISH, "L0 iOS[i] Android[a] #maker"},
-           Case{Const::Language::JAPANESE, "L1 iOS[i] Android[a] #maker #escape"},
-           Case{Const::Language::ARABIC, "L11 iOS[i] Android[a] #maker"},
-           Case{Const::Language::KOREAN, "L4 iOS[i] Android[a] #maker"},
-           Case{Const::Language::GERMAN, "L0 iOS[i] Android[a] #maker"},
-           Case{42, "L0 iOS[i] Android[a] #maker"},
-       })
-    EXPECT_EQ(game::ShareButton::BuildShareMessage(c.language, lines, "i", "a", "#maker", "#escape"), c.expected)
-        << c.language;
-  // Fewer lines than languages.
-  EXPECT_EQ(game::ShareButton::BuildShareMessage(Const::Language::FRENCH, {"Hello"}, "i", "a", "#m", "#e"),
-            "Hello iOS[i] Android[a] #m");
+TEST(UiShareMessage, LinksAndHashtagsFollowTheTitle) {
+  EXPECT_EQ(game::ShareButton::BuildShareMessage(Const::Language::ENGLISH, "T", "i", "a", "#maker", "#escape"),
+            "T iOS[i] Android[a] #maker");
+  // Only Japanese adds the escape-game hashtag.
+  EXPECT_EQ(game::ShareButton::BuildShareMessage(Const::Language::JAPANESE, "T", "i", "a", "#maker", "#escape"),
+            "T iOS[i] Android[a] #maker #escape");
 }
 
-TEST(UiShareMessage, ContentHasALineForEveryLanguage) {
+// The title line comes from the term table with the game's name put in, in every
+// language; a value outside the table shares English's.
+TEST(UiShareMessage, TitleLineIsTheTermWithTheGameNameInEveryLanguage) {
   uitest::UiWorld w(OBS_CONTENT_DIR);
-  eng::Object* face = w.world->Instantiate("UI/ClearObj", w.world->CreateObject("Root"));
-  ASSERT_NE(face, nullptr);
-  auto* share = face->Find("ClearButtonObj/ShareButton")->GetComponent<game::ShareButton>();
-  ASSERT_EQ(share->m_ShareTitleTexts.size(), static_cast<std::size_t>(Const::Language::COUNT));
-  for (const auto& line : share->m_ShareTitleTexts) EXPECT_FALSE(line.empty());
-  EXPECT_EQ(share->m_MakerHashtag.front(), '#');
-  EXPECT_EQ(share->m_EscapeGameHashtag.front(), '#');
+  eng::Resources* res = w.world->resources();
+  std::set<std::string> titles;
+  for (int language = 0; language < Const::Language::COUNT; ++language) {
+    const std::string code(game::Localization::CodeFor(language));
+    const std::string title = game::ShareButton::ShareTitle(res, language);
+    SCOPED_TRACE(code + ": " + title);
+    EXPECT_EQ(title.find('{'), std::string::npos);
+    EXPECT_NE(title.find(game::Localization::Text(res, "Title/GameName", code)), std::string::npos);
+    titles.insert(title);
+  }
+  EXPECT_EQ(titles.size(), static_cast<std::size_t>(Const::Language::COUNT));
+  EXPECT_EQ(game::ShareButton::ShareTitle(res, 42), game::ShareButton::ShareTitle(res, Const::Language::ENGLISH));
+  EXPECT_EQ(game::ShareButton::ShareTitle(res, Const::Language::ENGLISH), "I escaped from The Starry Observatory!");
 }
 
 }  // namespace
