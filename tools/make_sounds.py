@@ -330,6 +330,15 @@ def se_constellation_down():
     return out
 
 
+def se_shutter():
+    # A camera shutter: the blades snap open, a spring rings faintly, and they snap shut.
+    out = click(35, 0.016, 2500, 9000)
+    mix(out, tone(2600, 0.05, attack=0.0005, decay=80, partials=((1, 1.0), (1.49, 0.5))), 0.0, 0.2)
+    mix(out, thump(240, 0.05, 70), 0.0, 0.3)
+    mix(out, click(36, 0.024, 1800, 7000), 0.07, 1.0)
+    return mix(out, thump(170, 0.07, 55), 0.07, 0.4)
+
+
 EFFECTS = {
     "tap": se_tap,
     "system_tap": se_system_tap,
@@ -364,6 +373,7 @@ EFFECTS = {
     "train_door": se_train_door,
     "elevator_switch": se_elevator_switch,
     "constellation_down": se_constellation_down,
+    "shutter": se_shutter,
 }
 
 

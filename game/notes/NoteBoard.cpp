@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "engine/Audio.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/MessageBus.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
-#include "game/core/Const.h"
 #include "game/core/GameHelpers.h"
 #include "game/notes/ScreenShotController.h"
 
@@ -27,8 +25,7 @@ const eng::TypeInfo& NoteBoard::StaticType() {
       "NoteBoard",
       {ENG_MSG(N, OnCaptureButton), ENG_MSG(N, OnReturnButton), ENG_MSG(N, OnDeleteButton),
        ENG_MSG(N, OnThumbnailButton1), ENG_MSG(N, OnThumbnailButton2), ENG_MSG(N, OnThumbnailButton3),
-       ENG_MSG(N, OnThumbnailButton4)},
-      {ENG_FIELD(N, m_CaptureSound)});
+       ENG_MSG(N, OnThumbnailButton4)});
   return t;
 }
 
@@ -138,8 +135,8 @@ void NoteBoard::OnCaptureButton() {
   if (m_OnButton || !screenShotController) return;
   m_OnButton = true;
   helpers::SetActive(m_FlashImageObj, true);
-  if (eng::AudioBackend* audio = world().audio; audio && !m_CaptureSound.empty() && AC::soundOn != Const::Sound::SOUND_OFF)
-    audio->PlayEffect(m_CaptureSound.path);
+  // Through the mixer, so the shutter follows the effect volume and mute like every effect.
+  SendTag("AudioMixerController", "PlayShutterSound");
   SetMode(Mode::Capturing);
   StartSequence(CaptureSequence());
 }

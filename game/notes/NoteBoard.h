@@ -44,8 +44,6 @@ class NoteBoard : public Board {
   std::array<eng::Object*, 4> m_CameraImageObj{};
   std::array<eng::Image*, 4> m_ThumbnailFrameImage{};
   eng::Object* m_FlashImageObj = nullptr;
-  /// The capture sound, played on the board itself.
-  eng::SoundRef m_CaptureSound;
   /// Selected slot, 0..3.
   int m_SelectThumbnailNo = 0;
 

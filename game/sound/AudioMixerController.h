@@ -42,7 +42,8 @@ namespace game {
   X(PlayOpenElevatorDoorSound, m_OpenElevatorDoorSound)     \
   X(PlayOpenTrainSlideSound, m_OpenTrainSlideSound)         \
   X(PlayElevatorSwitchSound, m_ElevatorSwitchSound)         \
-  X(PlayOriruSeizaPartsSound, m_OriruSeizaPartsSound)
+  X(PlayOriruSeizaPartsSound, m_OriruSeizaPartsSound)     \
+  X(PlayShutterSound, m_ShutterSound)
 
 /// The named effects no fixed code path plays: only content sends them (a tap area's or
 /// screen's configured message), so an empty clip matters only when content does.

@@ -35,7 +35,7 @@ TEST(Sound, EveryNamedEffectPlaysItsOwnClipAndCutsTheOneBefore) {
   }
   OBS_NAMED_EFFECTS(OBS_CHECK_EFFECT)
 #undef OBS_CHECK_EFFECT
-  EXPECT_EQ(effects, 33);
+  EXPECT_EQ(effects, 34);  // the 33 of the room and boards, and the note board's shutter
   // Two in the same frame: one player, so only the second is left sounding.
   w.Send(&w.mixer->object(), "PlayTapSound");
   w.Send(&w.mixer->object(), "PlayLockKeySound");
