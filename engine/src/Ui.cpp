@@ -60,7 +60,8 @@ const TypeInfo& Image::StaticType() {
 const TypeInfo& RawImage::StaticType() {
   static const TypeInfo t = MakeType<RawImage>(
       "RawImage", {},
-      {ENG_FIELD(RawImage, m_Color), ENG_FIELD(RawImage, m_RaycastTarget), ENG_FIELD(RawImage, m_Enabled)});
+      {ENG_FIELD(RawImage, m_Color), ENG_FIELD(RawImage, m_RaycastTarget), ENG_FIELD(RawImage, m_Enabled),
+       ENG_FIELD(RawImage, m_PreserveAspect)});
   return t;
 }
 

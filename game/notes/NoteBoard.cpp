@@ -1,11 +1,14 @@
 #include "game/notes/NoteBoard.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/MessageBus.h"
 #include "engine/Object.h"
+#include "engine/Platform.h"
+#include "engine/UiInput.h"
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameHelpers.h"
@@ -52,6 +55,7 @@ void NoteBoard::OnCreate() {
     m_ThumbnailFrameImage[i] = frame ? frame->GetComponent<eng::Image>() : nullptr;
   }
   if (!screenShotController) eng::log::Error("NoteBoard: no ScreenShotController; the board shows empty slots");
+  PlaceOverCaptureBand();
 
   m_SelectThumbnailNo = 0;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -82,6 +86,37 @@ void NoteBoard::OnCreate() {
   } else {
     SetMode(Mode::Picture, screenShotController ? screenShotController->m_ScreenShotTexture[0] : nullptr);
   }
+}
+
+void NoteBoard::PlaceOverCaptureBand() {
+  const eng::Platform* p = world().platform;
+  if (!screenShotController || !p || !m_PhotoFrameWakuImageObj || !m_PhotoFrameWakuImageObj->hasRect()) return;
+  const int sw = p->screenWidth(), sh = p->screenHeight();
+  eng::Object* parent = m_PhotoFrameWakuImageObj->parent();
+  const auto area = parent ? eng::ui::ScreenRect(*parent, sw, sh) : std::nullopt;
+  if (!area || area->w <= 0 || area->h <= 0) return;
+  const eng::Rect band = screenShotController->CaptureBand();
+  const eng::Vec2 min{(band.x - area->x) / area->w, (band.y - area->y) / area->h};
+  const eng::Vec2 max{(band.x + band.w - area->x) / area->w, (band.y + band.h - area->y) / area->h};
+  // The template's frame is wider than its picture by the border on each side.
+  eng::Vec2 border{0, 0};
+  if (m_CaputureImageObj && m_CaputureImageObj->hasRect()) {
+    const eng::Vec2 frame = m_PhotoFrameWakuImageObj->rect().sizeDelta;
+    const eng::Vec2 picture = m_CaputureImageObj->rect().sizeDelta;
+    border = {std::max(0.f, (frame.x - picture.x) / 2), std::max(0.f, (frame.y - picture.y) / 2)};
+  }
+  auto place = [&](eng::Object* o, eng::Vec2 inset) {
+    if (!o || !o->hasRect() || o->parent() != parent) return;
+    eng::RectTransform& r = o->rect();
+    r.anchorMin = min;
+    r.anchorMax = max;
+    r.pivot = {0.5f, 0.5f};
+    r.sizeDelta = {-2 * inset.x, -2 * inset.y};
+    helpers::SetLocalPos(o, {0, 0, 0});
+  };
+  place(m_PhotoFrameWakuImageObj, {0, 0});
+  place(m_PhotoFrameImageObj, {0, 0});
+  place(m_CaputureImageObj, border);
 }
 
 int NoteBoard::SlotState(int slot) const {

@@ -14,7 +14,11 @@ class ScreenShotController;
 
 /// The note board: a large photo frame, four thumbnails, capture, return and delete.
 /// Its parts are found by name below the board when it is created (a missing one is
-/// skipped). Opens on the lowest empty slot in capture mode, else on slot 0's picture.
+/// skipped). The photo frames are then laid exactly over the band the store captures
+/// (the large picture inside them by the template's border), so what the player sees
+/// framed is what the note keeps on every screen shape; the other parts stay where
+/// the template put them. Opens on the lowest empty slot in capture mode, else on
+/// slot 0's picture.
 /// While capturing, the frames and buttons are hidden so the note shows the room.
 /// m_OnButton blocks thumbnail, capture and delete taps while
 /// one of them is under way. Every close brings the play buttons back and clears
@@ -62,6 +66,7 @@ class NoteBoard : public Board {
   Mode mode() const { return mode_; }
 
  private:
+  void PlaceOverCaptureBand();
   int SlotState(int slot) const;
   void ThumbnailButtonProc(int slot);
   void SetMode(Mode mode, const eng::PicturePtr& picture = nullptr);

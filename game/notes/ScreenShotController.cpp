@@ -217,15 +217,21 @@ void ScreenShotController::CaptureScreenShot(int _thumbnailNo, onCaptureScreenSh
   StartSequence(CaptureSequence(_thumbnailNo, std::move(callback)));
 }
 
-eng::Task ScreenShotController::CaptureSequence(int slot, onCaptureScreenShotComplete callback) {
-  co_await eng::EndOfFrame();
+eng::Rect ScreenShotController::CaptureBand() const {
   const eng::Platform* p = world().platform;
   const int width = p ? p->screenWidth() : 0;
+  return {0, static_cast<float>(static_cast<int>(m_RectY)), static_cast<float>(width),
+          static_cast<float>(static_cast<int>(m_Height))};
+}
+
+eng::Task ScreenShotController::CaptureSequence(int slot, onCaptureScreenShotComplete callback) {
+  co_await eng::EndOfFrame();
+  const eng::Rect band = CaptureBand();
+  const int width = static_cast<int>(band.w);
+  const int height = static_cast<int>(band.h);
   eng::log::Info("CaptureScreen width = {}, height = {}", width, m_Height);
-  const int height = static_cast<int>(m_Height);
-  const int y = static_cast<int>(m_RectY);
   std::optional<eng::Picture> read;
-  if (eng::ScreenReader* reader = world().screenReader) read = reader->Read(0, y, width, height);
+  if (eng::ScreenReader* reader = world().screenReader) read = reader->Read(0, static_cast<int>(band.y), width, height);
   auto picture = std::make_shared<eng::Picture>();
   if (read && read->width == width && read->height == height && read->channels == 3) {
     *picture = std::move(*read);

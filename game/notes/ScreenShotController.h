@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Picture.h"
 #include "engine/Ref.h"
 
@@ -81,6 +82,9 @@ class ScreenShotController : public eng::Component {
   /// Empties slot `_thumbnailNo` and deletes its file; `callback` runs at once.
   void DeleteFile(int _thumbnailNo, onDeleteFileComplete callback);
 
+  /// The band a capture reads, in whole screen pixels from the lower-left corner: the
+  /// screen's width, m_Height high, m_RectY above the bottom (both truncated).
+  eng::Rect CaptureBand() const;
   /// The slot's file: the persistent data folder, "/", m_FileName[slot].
   std::filesystem::path FilePath(int slot) const;
   /// Blocks until every queued file write and deletion has run (tests, benchmarks).

@@ -307,6 +307,7 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
       UiDraw d;
       d.rect = *rect;
       d.color = raw->m_Color;
+      d.preserveAspect = raw->m_PreserveAspect;
       if (raw->texture && !raw->texture->empty()) {
         d.source = UiDraw::Source::Picture;
         d.picture = raw->texture;

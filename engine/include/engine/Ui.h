@@ -49,6 +49,8 @@ class RawImage : public Component {
   Color m_Color{1, 1, 1, 1};
   bool m_RaycastTarget = false;
   bool m_Enabled = true;
+  /// Draws the picture at its own proportions, as large as fits, centred in the rectangle.
+  bool m_PreserveAspect = false;
   PicturePtr texture;
 };
 

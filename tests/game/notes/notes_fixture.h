@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ class PatternReader final : public eng::ScreenReader {
   };
   std::optional<eng::Picture> Read(int x, int y, int w, int h) override {
     asked.push_back({x, y, w, h});
+    if (onRead) onRead();
     if (fail) return std::nullopt;
     eng::Picture p;
     p.width = w;
@@ -48,6 +50,8 @@ class PatternReader final : public eng::ScreenReader {
   }
   std::vector<Ask> asked;
   bool fail = false;
+  /// Runs at each read, to look at the world as it was drawn.
+  std::function<void()> onRead;
 };
 
 struct NotesWorld : coretest::CoreWorld {
