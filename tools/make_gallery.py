@@ -428,11 +428,11 @@ FALLBACK = {
     "clues/closet_lock": ((2.55, 1.1, -3.09), (0.3, 0.16, 0.02)),
     "clues/closet_lock/wheels": ((2.55, 1.1, -3.1), (0.24, 0.09, 0.01)),
     "clues/projector_panel": ((0.0, 5.75, -0.505), (0.36, 0.18, 0.02)),
-    "clues/door_wheels": ((3.58, -3.2, -1.31), (0.02, 0.2, 1.2)),
+    "clues/door_wheels": ((3.58, -3.1, -1.31), (0.02, 0.34, 1.3)),
 }
 MIN_AREA = 84      # canvas units: a finger's width at every aspect class
 GAP = 10           # between neighbouring areas
-PIECE_Y = 90       # the locked piece stands a little above the middle, clear of the bar
+PIECE_Y = 90       # canvas units: the locked piece stands a little above the middle, clear of the bar
 
 
 def box_points(lo, hi):
@@ -448,36 +448,6 @@ def piece_points(model, node):
         raise KeyError("no model node and no fallback box for %s" % node)
     (cx, cy, cz), (sx, sy, sz) = FALLBACK[node]
     return box_points((cx - sx / 2, cy - sy / 2, cz - sz / 2), (cx + sx / 2, cy + sy / 2, cz + sz / 2))
-
-
-def aim(points, yaw, pitch, fill):
-    """The camera row that looks at the points from (yaw, pitch), as near as the points
-    fit into `fill` of the width and half the height, with their middle at PIECE_Y."""
-    lo = [min(p[k] for p in points) for k in range(3)]
-    hi = [max(p[k] for p in points) for k in range(3)]
-    c = [(a + b) / 2 for a, b in zip(lo, hi)]
-    fwd = G.euler_rotate((pitch, yaw, 0), (0, 0, 1))
-    up = G.euler_rotate((pitch, yaw, 0), (0, 1, 0))
-    t = math.tan(math.radians(30))
-
-    def row_at(d):
-        lift = PIECE_Y / (G.CANVAS_H / 2) * d * t
-        eye = [c[k] - fwd[k] * d - up[k] * lift for k in range(3)]
-        return {"posx": round(eye[0], 3), "posy": round(eye[1], 3), "posz": round(eye[2], 3), "rotatex": pitch,
-                "rotatey": yaw, "rotatez": 0, "fov": 60, "fov919": 68, "fov12": 66}
-
-    def fits(d):
-        r = G.cover_rect(row_at(d), points)
-        return r is not None and r[2] - r[0] <= fill * G.CANVAS_W and r[3] - r[1] <= 0.5 * G.CANVAS_H
-
-    near, far = 0.05, 30.0
-    for _ in range(50):
-        mid = (near + far) / 2
-        if fits(mid):
-            far = mid
-        else:
-            near = mid
-    return row_at(far)
 
 
 def split_rect(r, n):
@@ -515,7 +485,7 @@ def separate(rects):
 def story_layout(L, model):
     """Camera row, one canvas rectangle per tap, and the rectangles of the screen's own areas."""
     node, yaw, pitch, fill = L["view"]
-    row = aim(piece_points(model, node), yaw, pitch, fill)
+    row = G.aim(piece_points(model, node), yaw, pitch, fill, PIECE_Y)
     rects = []
     for a in L["areas"]:
         if isinstance(a, tuple) and a[0] == "cells":
@@ -1021,31 +991,6 @@ def moon_picture(path, k, size=96):
     write_png(path, size, size, c.px)
 
 
-# Four constellations as star figures (points in a 96 px square, then the lines).
-SEIZA = [
-    ([(14, 30), (30, 40), (46, 30), (62, 40), (78, 30), (22, 64), (40, 72), (58, 64)],
-     [(0, 1), (1, 2), (2, 3), (3, 4), (5, 6), (6, 7)]),                       # Aquarius: two waves
-    ([(18, 60), (40, 44), (62, 40), (80, 52)], [(0, 1), (1, 2), (2, 3)]),       # Aries: a bent line
-    ([(14, 24), (28, 34), (40, 48), (50, 64), (64, 72), (78, 64), (82, 50)],
-     [(0, 1), (1, 2), (2, 3), (3, 4), (4, 5), (5, 6)]),                        # Scorpio: the hook
-    ([(20, 20), (34, 36), (48, 48), (62, 40), (76, 26), (48, 72), (30, 80)],
-     [(0, 1), (1, 2), (2, 3), (3, 4), (2, 5), (5, 6)]),                        # Virgo
-]
-
-
-def seiza_picture(path, k, size=96):
-    stars, links = SEIZA[k]
-    c = Canvas(size, size)
-    for y in range(size):
-        for x in range(size):
-            px, py = x + 0.5, y + 0.5
-            d_line = min(sd_segment(px, py, *stars[a], *stars[b], 1.2) for a, b in links)
-            d_star = min(sd_circle(px, py, sx, sy, 4.5) for sx, sy in stars)
-            c.blend(x, y, (120, 150, 220), coverage(d_line))
-            c.blend(x, y, (255, 250, 220), coverage(d_star))
-    write_png(path, size, size, c.px)
-
-
 def button_picture(path, kind, size=128):
     """The story locks' own plates: "ok" (a brass push plate lettered OK), "up" and "down"
     (a pale triangle on a dark round plate)."""
@@ -1080,8 +1025,6 @@ def main():
         button_picture(os.path.join(CONTENT, "Locks", "ok.png" if kind == "ok" else "arrow_%s.png" % kind), kind)
     for k in range(7):
         moon_picture(os.path.join(CONTENT, "Locks", "moon%d.png" % k), k)
-    for k in range(4):
-        seiza_picture(os.path.join(CONTENT, "Locks", "seiza%d.png" % k), k)
     for n in range(1, 13):
         draw_strokes(os.path.join(CONTENT, "Gallery", "roman%d.png" % n), roman_strokes(n))
     for k in range(7):

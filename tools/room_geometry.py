@@ -170,6 +170,10 @@ class Model:
         return lo, hi
 
 
+def box_corners(lo, hi):
+    return [(x, y, z) for x in (lo[0], hi[0]) for y in (lo[1], hi[1]) for z in (lo[2], hi[2])]
+
+
 def load_room():
     return Model(os.path.join(CONTENT, "Models", "Room.glb"))
 
@@ -232,8 +236,45 @@ def cover_rect(row, points):
     return (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3]))
 
 
+def aim(points, yaw, pitch, fill, lift=0.0, height=0.5):
+    """The camera row that looks at the points from (yaw, pitch), as near as the points
+    fit into `fill` of the width and `height` of the height, with their middle lifted
+    by `lift` canvas units."""
+    lo = [min(p[k] for p in points) for k in range(3)]
+    hi = [max(p[k] for p in points) for k in range(3)]
+    c = [(a + b) / 2 for a, b in zip(lo, hi)]
+    fwd = euler_rotate((pitch, yaw, 0), (0, 0, 1))
+    up = euler_rotate((pitch, yaw, 0), (0, 1, 0))
+    t = math.tan(math.radians(30))
+
+    def row_at(d):
+        rise = lift / (CANVAS_H / 2) * d * t
+        eye = [c[k] - fwd[k] * d - up[k] * rise for k in range(3)]
+        return {"posx": round(eye[0], 3), "posy": round(eye[1], 3), "posz": round(eye[2], 3), "rotatex": pitch,
+                "rotatey": yaw, "rotatez": 0, "fov": 60, "fov919": 68, "fov12": 66}
+
+    def fits(d):
+        r = cover_rect(row_at(d), points)
+        return r is not None and r[2] - r[0] <= fill * CANVAS_W and r[3] - r[1] <= height * CANVAS_H
+
+    near, far = 0.05, 30.0
+    for _ in range(50):
+        mid = (near + far) / 2
+        if fits(mid):
+            far = mid
+        else:
+            near = mid
+    return row_at(far)
+
+
 def main():
     m = load_room()
+    if len(sys.argv) > 2 and sys.argv[1] == "aim":
+        # aim NODE[,NODE..] YAW PITCH FILL [LIFT [HEIGHT]]: a camera row looking at those nodes
+        nodes = sys.argv[2].split(",")
+        pts = [p for n in nodes for p in box_corners(*m.box(n))]
+        print(json.dumps(aim(pts, *[float(v) for v in sys.argv[3:]])))
+        return
     prefix = sys.argv[1] if len(sys.argv) > 1 else ""
     for path in sorted(m.paths):
         if not path.startswith(prefix):
