@@ -95,8 +95,8 @@ struct Item {
 
 class LayoutCheck {
  public:
-  LayoutCheck(eng::World& world, eng::TextRenderer* text, const AspectClass& cls, std::string lang)
-      : world_(world), text_(text), cls_(cls), lang_(std::move(lang)) {}
+  LayoutCheck(eng::TextRenderer* text, const AspectClass& cls, std::string lang)
+      : text_(text), cls_(cls), lang_(std::move(lang)) {}
 
   /// Checks everything under `roots`; each root's active children are its parts. With
   /// `whole` a root counts as one part (a board is laid out as one piece).
@@ -302,7 +302,6 @@ class LayoutCheck {
     return ink;
   }
 
-  eng::World& world_;
   eng::TextRenderer* text_;
   const AspectClass& cls_;
   std::string lang_;
@@ -379,7 +378,7 @@ TEST_P(ScreenLayout, EveryFaceAndBoardInEveryLanguage) {
                     clear = "/CanvasUI/Panel/ClearObj";
   for (int language = 0; language < game::Const::Language::COUNT; ++language) {
     SetLanguage(language);
-    LayoutCheck check(world(), text_.get(), p.cls, game::Localization::currentLanguageCode());
+    LayoutCheck check(text_.get(), p.cls, game::Localization::currentLanguageCode());
 
     Send("UIController", "DispTitle");
     Frames(3);
