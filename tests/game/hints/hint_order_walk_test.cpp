@@ -213,17 +213,7 @@ TEST_P(HintOrderWalk, TheEntrysHintAndAnswerOpenThroughVideosAndLeaveTheRoomAsIt
 
   const std::vector<std::string> after = Snapshot(world());
   ASSERT_EQ(before.size(), after.size());
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    // The dial answer's first page shows the planets in their places, as the projector's
-    // close-up does, and that marks the close-up as seen (event 27).
-    if (hint == 28 && before[i].rfind("events ", 0) == 0) {
-      std::string expected = before[i];
-      expected[std::string("events ").size() + 27] = '1';
-      EXPECT_EQ(expected, after[i]);
-      continue;
-    }
-    EXPECT_EQ(before[i], after[i]) << "hint " << hint;
-  }
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i], after[i]) << "hint " << hint;
 }
 
 std::string EntryName(const ::testing::TestParamInfo<int>& info) {
