@@ -15,20 +15,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Audio.h"
 #include "engine/MessageBus.h"
 #include "engine/Object.h"
-#include "engine/Platform.h"
 #include "engine/Scene3D.h"
 #include "engine/SimulatedAds.h"
-#include "engine/UiInput.h"
 #include "engine/World.h"
-#include "game/Game.h"
 #include "game/core/ApplicationController.h"
 #include "game/hints/HintBase.h"
 #include "game/hints/HintSpecials.h"
 #include "game/navigation/SetCameraPos.h"
-#include "support/temp_dir.h"
+#include "support/real_game.h"
 
 namespace fs = std::filesystem;
 
@@ -95,34 +91,22 @@ std::vector<std::string> Snapshot(eng::World& world) {
 
 class HintOrderWalk : public ::testing::TestWithParam<int> {
  protected:
-  HintOrderWalk()
-      : dir_(testsupport::MakeTempDir("obs_hint_walk_" + std::to_string(GetParam()) + "_")) {
-    platform_.SetScreenSize(kW, kH);
-    platform_.SetNetworkReachable(true);
+  HintOrderWalk() : g_("obs_hint_walk_" + std::to_string(GetParam()) + "_", kW, kH) {
+    g_.platform.SetNetworkReachable(true);
     eng::SimulatedAdsSettings settings;
     settings.fillSeconds = 0.1;
     settings.adSeconds = 0.3;
     ads_ = std::make_unique<eng::SimulatedAds>(settings);
-    game_ = std::make_unique<game::Game>(OBS_CONTENT_DIR, dir_, platform_, audio_);
-    game_->UseAds(ads_.get());
-    EXPECT_TRUE(game_->Boot());
+    g_.game->UseAds(ads_.get());
+    EXPECT_TRUE(g_.game->Boot());
     Frames(300);
     Send("UIController", "StartNewGame");
     Frames(120);
   }
-  ~HintOrderWalk() override {
-    ads_->Shutdown();
-    game_.reset();
-    fs::remove_all(dir_);
-  }
+  ~HintOrderWalk() override { ads_->Shutdown(); }
 
-  eng::World& world() { return game_->world(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      game_->Step(1.f / 60.f);
-      game_->EndFrame();
-    }
-  }
+  eng::World& world() { return g_.world(); }
+  void Frames(int n) { g_.Frames(n); }
   void Send(const char* tag, const char* message, eng::Arg arg = {}) {
     world().bus().Send(world().bus().FindByTag(tag), eng::MessageId(std::string_view(message)), arg);
   }
@@ -133,10 +117,7 @@ class HintOrderWalk : public ::testing::TestWithParam<int> {
     eng::Object* o = Find(path);
     ASSERT_NE(o, nullptr) << path;
     ASSERT_TRUE(o->activeInHierarchy()) << path;
-    const auto r = eng::ui::ScreenRect(*o, kW, kH);
-    ASSERT_TRUE(r) << path;
-    const eng::Object* hit = eng::ui::Tap(world(), {r->x + r->w / 2, kH - (r->y + r->h / 2)}, kW, kH);
-    ASSERT_NE(hit, nullptr) << "nothing took the tap on " << path;
+    ASSERT_NE(g_.Tap(g_.CentreOf(path)), nullptr) << "nothing took the tap on " << path;
     Frames(30);
   }
   /// Confirms the gate on show and watches the video to its end.
@@ -170,11 +151,8 @@ class HintOrderWalk : public ::testing::TestWithParam<int> {
   static constexpr int kW = 1080;
   static constexpr int kH = 1920;
   static inline const std::string kBoards = "/CanvasUI/Panel/BoardCanvas/";
-  fs::path dir_;
-  eng::TestPlatform platform_;
-  eng::RecordingAudio audio_;
   std::unique_ptr<eng::SimulatedAds> ads_;
-  std::unique_ptr<game::Game> game_;
+  testsupport::RealGame g_;
 };
 
 // Parameter: index into the order; its size means "all solved".

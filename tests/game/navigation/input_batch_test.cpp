@@ -1,20 +1,13 @@
 // Taps that arrive in one input batch, as two fingers or a fast double tap deliver
 // them: once a tap has moved to another screen or opened a board, the rest of the
 // batch must not act on what was on screen before.
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/Audio.h"
-#include "engine/Platform.h"
-#include "engine/UiInput.h"
 #include "engine/World.h"
-#include "game/Game.h"
 #include "game/core/ApplicationController.h"
-#include "support/temp_dir.h"
-
-namespace fs = std::filesystem;
+#include "support/real_game.h"
 
 namespace {
 
@@ -23,44 +16,22 @@ using AC = game::ApplicationController;
 class InputBatchTest : public ::testing::Test {
  protected:
   InputBatchTest()
-      : dir_(testsupport::MakeTempDir("obs_input_batch_" +
-                                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_")) {
-    platform_.SetScreenSize(kW, kH);
-    game_ = std::make_unique<game::Game>(OBS_CONTENT_DIR, dir_, platform_, audio_);
-    EXPECT_TRUE(game_->Boot());
+      : g_("obs_input_batch_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_",
+           kW, kH) {
+    EXPECT_TRUE(g_.game->Boot());
     Frames(300);
     world().bus().Send(world().bus().FindByTag("UIController"), "StartNewGame");
     Frames(120);
   }
-  ~InputBatchTest() override {
-    game_.reset();
-    fs::remove_all(dir_);
-  }
 
-  eng::World& world() { return game_->world(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      game_->Step(1.f / 60.f);
-      game_->EndFrame();
-    }
-  }
-  /// The centre of the object at `path`, in screen points (y down).
-  eng::Vec2 CentreOf(const std::string& path) {
-    eng::Object* o = world().FindPath(path);
-    EXPECT_NE(o, nullptr) << path;
-    if (!o) return {};
-    auto r = eng::ui::ScreenRect(*o, kW, kH);
-    EXPECT_TRUE(r) << path;
-    return r ? eng::Vec2{r->x + r->w / 2, kH - (r->y + r->h / 2)} : eng::Vec2{};
-  }
-  void Tap(eng::Vec2 at) { eng::ui::Tap(world(), at, kW, kH); }
+  eng::World& world() { return g_.world(); }
+  void Frames(int n) { g_.Frames(n); }
+  eng::Vec2 CentreOf(const std::string& path) { return g_.CentreOf(path); }
+  void Tap(eng::Vec2 at) { g_.Tap(at); }
 
   static constexpr int kW = 1080;
   static constexpr int kH = 1920;
-  fs::path dir_;
-  eng::TestPlatform platform_;
-  eng::RecordingAudio audio_;
-  std::unique_ptr<game::Game> game_;
+  testsupport::RealGame g_;
 };
 
 TEST_F(InputBatchTest, ASecondTapAfterAScreenChangeIsDropped) {
