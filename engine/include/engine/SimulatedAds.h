@@ -35,13 +35,15 @@ struct SimulatedAdsSettings {
   bool reachable = true;
   /// Per AdFormat (indexed by its value). Default: every format fills.
   std::array<AdFill, 4> fill{AdFill::Fill, AdFill::Fill, AdFill::Fill, AdFill::Fill};
-  /// Game seconds from a load to its answer. >= 0.
+  /// Delays and the countdown are in seconds of the frame clock (Clock::unscaledTime),
+  /// which runs on while game time stands still behind an ad.
+  /// Seconds from a load to its answer. >= 0.
   double fillSeconds = 1.0;
-  /// Game seconds from Initialize to its completion. >= 0.
+  /// Seconds from Initialize to its completion. >= 0.
   double initSeconds = 0.5;
-  /// Game seconds from a consent update or form load to its answer. >= 0.
+  /// Seconds from a consent update or form load to its answer. >= 0.
   double consentSeconds = 0.3;
-  /// Length of a full-screen ad's countdown, game seconds. > 0.
+  /// Length of a full-screen ad's countdown, seconds. > 0.
   double adSeconds = 5.0;
   /// The user is inside the European Economic Area (consent rules apply).
   bool eea = false;
@@ -129,7 +131,7 @@ class SimulatedAds : public AdNetwork, public ConsentService {
 
   /// The full-screen ad on show, or nothing.
   std::optional<AdFormat> showing() const;
-  /// Game seconds left on the full-screen ad's countdown (0 when none or over).
+  /// Seconds left on the full-screen ad's countdown (0 when none or over).
   double secondsLeft() const;
   /// Closes the full-screen ad on show (a rewarded video before its end earns
   /// nothing). Returns false when none is on show.
