@@ -46,6 +46,7 @@ def _to_blender(m_game):
 def reset_scene():
     bpy.ops.wm.read_factory_settings(use_empty=True)
     _objects.clear()
+    _kinds.clear()
     _meshes.clear()
     _materials.clear()
     for c in (bpy.data.meshes, bpy.data.materials, bpy.data.images, bpy.data.objects):
@@ -113,15 +114,17 @@ def make_image(name, arr):
 # --- objects --------------------------------------------------------------------------
 
 _objects = {}
+# How each path was made: "node", "piece" (both are the game's, and may move) or "deco".
+_kinds = {}
 
 
 def node(path, pos=(0, 0, 0)):
     """An empty at a game path ("room1f/hondana_ugoku"), local position in the game's frame.
     Parents must exist already (made with node() or piece())."""
-    return _make(path, None, pos)
+    return _make(path, None, pos, "node")
 
 
-def _make(path, mesh, pos):
+def _make(path, mesh, pos, kind):
     parent_path, _, name = path.rpartition("/")
     if path in _objects:
         raise RuntimeError("made twice: " + path)
@@ -132,7 +135,19 @@ def _make(path, mesh, pos):
         o.matrix_parent_inverse = Matrix.Identity(4)
     o.location = B(pos)
     _objects[path] = o
+    _kinds[path] = kind
     return o
+
+
+def split_static(fixed_nodes):
+    """The objects that never move (decorations whose parents are all `fixed_nodes`)
+    and the rest (the game's pieces and everything below a piece or a moving node)."""
+    static, moving = [], []
+    for path, o in _objects.items():
+        parent = path.rpartition("/")[0]
+        still = _kinds[path] == "deco" and (parent == "" or parent in fixed_nodes)
+        (static if still else moving).append(o)
+    return static, moving
 
 
 def get(path):
@@ -141,7 +156,7 @@ def get(path):
 
 def piece(path, mesh, pos=(0, 0, 0)):
     """A named mesh object at a game path."""
-    return _make(path, mesh, pos)
+    return _make(path, mesh, pos, "piece")
 
 
 def deco(parent_path, mesh, pos=(0, 0, 0), name=None):
@@ -152,7 +167,7 @@ def deco(parent_path, mesh, pos=(0, 0, 0), name=None):
         nm = base if i == 0 else "%s.%d" % (base, i)
         p = (parent_path + "/" if parent_path else "") + nm
         if p not in _objects:
-            return _make(p, mesh, pos)
+            return _make(p, mesh, pos, "deco")
         i += 1
 
 

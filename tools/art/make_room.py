@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import artlib as A  # noqa: E402
+import bake  # noqa: E402
 import pickups as P  # noqa: E402
 import textures as T  # noqa: E402
 
@@ -676,6 +677,7 @@ def main():
     floor1()
     floor2()
     set_items = floor3()
+    bake.bake(*A.split_static({"room1f", "room2f", "room3f", "BakeObj", "BakeObj/Room3FObj"}))
     A.export("Models/Room.glb")
     # What content/Room/RoomController.json lists: pickups by item, the set jewels.
     print("pickups", [P.PICKUPS.get(i, "") for i in range(19)])

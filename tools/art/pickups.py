@@ -198,12 +198,13 @@ def study(key_mesh):
         *[b.cylinder((0, y, z), 0.02, 0.02, M["steel"], 6, axis="x") for y, z in ((0.52, 0), (0.52, -0.72), (0, -0.72))],
     )), name="planet_plate_cover")
     key = pickup(10, "room1f/pickup_key_star", flat_key_mesh("pickup_key_star", M["brass"], "star"),
-                 (cx - 0.06, cy - 0.09, cz - 0.24))
+                 (cx - 0.06, cy - 0.09, cz - 0.14))
     key.scale = (1.5, 1.5, 1.5)
-    pickup(9, "room1f/pickup_wakusei_plate", planet_plate_mesh(), (cx + 0.07, cy + 0.02, cz + 0.2))
+    pickup(9, "room1f/pickup_wakusei_plate", planet_plate_mesh(), (cx + 0.07, cy + 0.02, cz + 0.16))
 
     # The closet beside the elevator; its door swings into the room on the lock's event.
     x0, x1, zb, zf = 1.75, 2.85, -3.58, -3.08
+    xm = (x0 + x1) / 2
     A.deco("room1f", A.mesh("closet", lambda b: (
         b.box(((x0 + x1) / 2, 1.05, zb + 0.02), (x1 - x0, 2.1, 0.04), M["wood_dark"]),
         b.box((x0 + 0.02, 1.05, (zb + zf) / 2), (0.04, 2.1, zf - zb), M["wood"]),
@@ -212,16 +213,16 @@ def study(key_mesh):
         b.box(((x0 + x1) / 2, 0.04, (zb + zf) / 2), (x1 - x0, 0.08, zf - zb), M["wood"]),
         *[b.box(((x0 + x1) / 2, y, (zb + zf) / 2), (x1 - x0 - 0.08, 0.03, zf - zb - 0.04), M["wood"])
           for y in (0.6, 1.1, 1.6)],
-        b.box((2.0, 0.74, -3.35), (0.3, 0.25, 0.3), M["cream"]),
-        b.box((2.55, 1.3, -3.38), (0.3, 0.38, 0.26), M["cream"]),
-        b.cylinder((2.5, 0.7, -3.35), 0.1, 0.18, M["brass"], 16),
+        b.box((xm - 0.3, 0.74, -3.35), (0.3, 0.25, 0.3), M["cream"]),
+        b.box((xm + 0.25, 1.3, -3.38), (0.3, 0.38, 0.26), M["cream"]),
+        b.cylinder((xm + 0.2, 0.7, -3.35), 0.1, 0.18, M["brass"], 16),
     )), name="closet")
     A.piece("room1f/closet_door", A.mesh("closet_door", lambda b: (
         b.box((-(x1 - x0) / 2, 1.05, 0.015), (x1 - x0 - 0.02, 2.06, 0.03), M["wood"]),
         b.box((-(x1 - x0) / 2, 1.05, 0.033), (x1 - x0 - 0.2, 1.8, 0.008), M["wood_dark"]),
         b.cylinder((-(x1 - x0) + 0.1, 1.05, 0.05), 0.025, 0.04, M["brass"], 12, axis="z"),
     )), (x1, 0, zf))
-    A.turn(pickup(7, "room1f/pickup_book", book_mesh(), (2.25, 1.115, -3.38)), (0, 90, 0))
+    A.turn(pickup(7, "room1f/pickup_book", book_mesh(), (xm - 0.05, 1.115, -3.38)), (0, 90, 0))
 
     # The telescope on its tripod, aimed up at the sky; the view through it hangs just
     # before the eyepiece, facing the telescope screen's camera (its row: TELESCOPE_EYE).
