@@ -434,6 +434,17 @@ void CheckTerms(const ContentIndex& index, const nlohmann::json* terms, std::vec
   }
 }
 
+// Every template and picture the code loads by a path of its own exists.
+void CheckResources(const ContentIndex& index, eng::Resources& resources, std::vector<eng::ContentError>& errors) {
+  for (const auto& n : index.names) {
+    const bool templ = n.kind == link::kTemplate;
+    if (!templ && n.kind != link::kPicture) continue;
+    if (!resources.Exists(templ ? eng::ResourceKind::Template : eng::ResourceKind::Picture, n.text))
+      errors.push_back({n.at.file, n.at.object, n.at.field,
+                        std::string(templ ? "no template \"" : "no picture \"") + n.text + "\""});
+  }
+}
+
 // Every piece a component finds by path is below its tagged object, and takes the
 // message the component sends it.
 void CheckPieces(const ContentIndex& index, std::vector<eng::ContentError>& errors) {
@@ -472,6 +483,7 @@ std::vector<eng::ContentError> CheckContent(eng::Resources& resources) {
   CheckHintsAndAnswers(index, resources, errors);
   CheckTerms(index, terms, errors);
   CheckPieces(index, errors);
+  CheckResources(index, resources, errors);
   // A template included by several files reports its fault once.
   std::set<std::string> seen;
   std::erase_if(errors, [&](const eng::ContentError& e) { return !seen.insert(e.ToString()).second; });

@@ -13,6 +13,8 @@ inline constexpr std::string_view kItemGiven = "item given";    ///< the compone
 inline constexpr std::string_view kItemNeeded = "item needed";  ///< the component wants this item selected
 inline constexpr std::string_view kHint = "hint";               ///< needs "Hint/Hint<N>"
 inline constexpr std::string_view kAnswer = "answer";           ///< needs "Answer/Answer<N>"
+inline constexpr std::string_view kTemplate = "template";       ///< needs that template
+inline constexpr std::string_view kPicture = "picture";         ///< needs that picture
 inline constexpr std::string_view kTerm = "term";               ///< needs a row in the term table
 inline constexpr std::string_view kTermGroup = "term group";    ///< needs a term starting with it
 /// The answer of the hint whose content this is: "Answer/Answer<N>" for "Hint/Hint<N>".

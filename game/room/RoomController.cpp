@@ -29,6 +29,9 @@ constexpr std::array<int, 6> kRocketSolvedColors{3, 1, 2, 5, 4, 6};
 constexpr std::array<int, 3> kDeskSolvedColors{2, 3, 1};
 constexpr eng::Color kDonutRed{0.9843137f, 0.35686275f, 0.35686275f, 1};
 constexpr eng::Color kWhite{1, 1, 1, 1};
+// The moon ornaments: one template per picture 0..kMoonShapes.
+constexpr std::string_view kMoonTemplate = "Original/elevator_door_moon";
+constexpr int kMoonShapes = 6;
 
 void Show(const room::RoomPiece& p, bool on) { helpers::SetActive(p.get(), on); }
 
@@ -105,72 +108,78 @@ const eng::TypeInfo& RoomController::StaticType() {
   return t;
 }
 
-void RoomController::OnCreate() {
-  eng::Object& root = object();
-  auto find = [&root](Piece& piece, std::string_view path) { piece = FindPiece(root, path); };
-  find(m_ItemCameraGrp, "ItemCameraGrp");
-  find(m_ElevatorObj, "elevator");
-  find(m_ElevatorDoorLObj, "elevator/elevator_door_L");
-  find(m_ElevatorDoorRObj, "elevator/elevator_door_R");
-  find(m_ElevatorDoorUgokanaiLObj, "elevator/elevator_door_ugokanaiL");
-  find(m_ElevatorDoorUgokanaiRObj, "elevator/elevator_door_ugokanaiR");
-  find(m_ElevatorPanelObj, "elevator/elevator_panel");
-  find(m_ElevatorButton1FObj, "elevator/elevator_panel/elevator_button1f");
-  find(m_ElevatorButton2FObj, "elevator/elevator_panel/elevator_button2f");
-  find(m_ElevatorButton1FLastObj, "elevator/elevator_panel/elevator_button1f_last");
-  find(m_ElevatorButton2FLastObj, "elevator/elevator_panel/elevator_button2f_last");
-  find(m_ElevatorButton3FLastObj, "elevator/elevator_panel/elevator_button_uchu_last");
-  find(m_AnimeStarKeyObj, "elevator/anime_item_starKey");
-  find(m_UchuHikoshiBlueEyeObj, "room1f/uchuhikoshi_blue_eye");
-  find(m_UchuHikoshiYellowEyeObj, "room1f/uchuhikoshi_yellow_eye");
-  find(m_UchuHikoshiRedEyeObj, "room1f/uchuhikoshi_red_eye");
-  find(m_AnimeItemCaseKeyObj, "room1f/anime_item_caseKey");
+// Every named piece with its path below the room root, in one place: the set-up finds
+// them, and the content check lists them so a missing one is found before play.
+template <typename Self, typename F>
+void RoomController::EachPiece(Self& self, F&& f) {
+  f(self.m_ItemCameraGrp, "ItemCameraGrp");
+  f(self.m_ElevatorObj, "elevator");
+  f(self.m_ElevatorDoorLObj, "elevator/elevator_door_L");
+  f(self.m_ElevatorDoorRObj, "elevator/elevator_door_R");
+  f(self.m_ElevatorDoorUgokanaiLObj, "elevator/elevator_door_ugokanaiL");
+  f(self.m_ElevatorDoorUgokanaiRObj, "elevator/elevator_door_ugokanaiR");
+  f(self.m_ElevatorPanelObj, "elevator/elevator_panel");
+  f(self.m_ElevatorButton1FObj, "elevator/elevator_panel/elevator_button1f");
+  f(self.m_ElevatorButton2FObj, "elevator/elevator_panel/elevator_button2f");
+  f(self.m_ElevatorButton1FLastObj, "elevator/elevator_panel/elevator_button1f_last");
+  f(self.m_ElevatorButton2FLastObj, "elevator/elevator_panel/elevator_button2f_last");
+  f(self.m_ElevatorButton3FLastObj, "elevator/elevator_panel/elevator_button_uchu_last");
+  f(self.m_AnimeStarKeyObj, "elevator/anime_item_starKey");
+  f(self.m_UchuHikoshiBlueEyeObj, "room1f/uchuhikoshi_blue_eye");
+  f(self.m_UchuHikoshiYellowEyeObj, "room1f/uchuhikoshi_yellow_eye");
+  f(self.m_UchuHikoshiRedEyeObj, "room1f/uchuhikoshi_red_eye");
+  f(self.m_AnimeItemCaseKeyObj, "room1f/anime_item_caseKey");
   static constexpr std::array<const char*, 5> kBlocks{
       "room1f/set_item_seizaBlock_futago", "room1f/set_item_seizaBlock_shishi", "room1f/set_item_seizaBlock_uo",
       "room1f/set_item_seizaBlock_sasori", "room1f/set_item_seizaBlock_yagi"};
-  for (std::size_t i = 0; i < kBlocks.size(); ++i) find(m_SeizaParts[i], kBlocks[i]);
-  find(m_HondanaObj, "room1f/hondana_ugoku");
+  for (std::size_t i = 0; i < kBlocks.size(); ++i) f(self.m_SeizaParts[i], kBlocks[i]);
+  f(self.m_HondanaObj, "room1f/hondana_ugoku");
   static constexpr std::array<const char*, 5> kBooks{
       "room1f/hondana_ugoku/set_item_book", "room1f/hondana_ugoku/shikake_book2", "room1f/hondana_ugoku/shikake_book3",
       "room1f/hondana_ugoku/shikake_book4", "room1f/hondana_ugoku/shikake_book5"};
-  for (std::size_t i = 0; i < kBooks.size(); ++i) find(m_ShikakeBook[i], kBooks[i]);
-  find(m_BoltObj, "room1f/wakusei_plate_bolt");
-  find(m_DonutsBoxButtonObj, "room1f/donuts_box_button");
-  find(m_DonutsBoxButtonGRPObj, "room1f/donuts_box_futa/donuts_box_buttonGRP");
-  find(m_DonutsBoxFutaObj, "room1f/donuts_box_futa");
-  find(m_PosterHint357Obj, "room1f/poster_hint357");
-  find(m_PosterHint375Obj, "room1f/poster_hint375");
-  find(m_PosterHint537Obj, "room1f/poster_hint537");
-  find(m_PosterHint573Obj, "room1f/poster_hint573");
-  find(m_PosterHint735Obj, "room1f/poster_hint735");
-  for (std::size_t i = 0; i < m_RocketTableDial.size(); ++i)
-    find(m_RocketTableDial[i], "room1f/rocket_table_hikidashi/rocket_table_dial" + std::to_string(i + 1));
-  find(m_DonutsBoxObj, "room1f/donut_box");
-  find(m_KakushibeyaMadoSotoObj, "room1f/kakushibeya_madonosoto");
-  find(m_EscapeEarthObj, "room1f/escape_earth");
-  find(m_DomeObj, "room2f/dome2F");
-  find(m_ProjectorLensObj, "room2f/projector_lens");
-  find(m_DomeHintObj, "room2f/dome2F_hint");
-  find(m_PlanetObj, "room2f/planet");
-  find(m_SeizaHintObj, "room2f/seiza_hint");
-  find(m_RocketOkimonoFutaObj, "room2f/rocket_okimono_futa");
-  for (std::size_t i = 0; i < m_RocketOkimonoButtonRenderer.size(); ++i)
-    find(m_RocketOkimonoButtonRenderer[i], "room2f/rocket_okimono_button" + std::to_string(i + 1));
-  find(m_AnimeUSBObj, "room2f/anime_item_usb");
-  for (std::size_t i = 0; i < m_Desk3FHikidashiButtonRenderer.size(); ++i)
-    find(m_Desk3FHikidashiButtonRenderer[i],
-         "room3f/desk3F_hikidashi/desk3F_hikidashi_ango_button" + std::to_string(i + 1));
-  find(m_Door3FLObj, "room3f/door3FL");
-  find(m_Door3FRObj, "room3f/door3FR");
-  find(m_MoonKazariFutaObj, "room3f/moon_kazari_futa");
-  find(m_TaiyoBoxButton2Obj, "room3f/taiyoBoxButton2");
-  find(m_TaiyoBoxButton6Obj, "room3f/taiyoBoxButton6");
-  find(m_AnimeLastKeyObj, "room3f/anime_item_lastkey");
-  find(m_TrainTobiraRSlideObj, "room3f/train_kyakusha_tobiraR/train_kyakusha_tobiraR_slide");
-  find(m_TrainTobiraLObj, "room3f/train_kyakusha_tobiraL");
-  find(m_TrainTobiraRObj, "room3f/train_kyakusha_tobiraR");
-  find(m_TrainObj, "room3f/train_3f");
-  find(m_TrainHomeObj, "BakeObj/Room3FObj/train_home");
+  for (std::size_t i = 0; i < kBooks.size(); ++i) f(self.m_ShikakeBook[i], kBooks[i]);
+  f(self.m_BoltObj, "room1f/wakusei_plate_bolt");
+  f(self.m_DonutsBoxButtonObj, "room1f/donuts_box_button");
+  f(self.m_DonutsBoxButtonGRPObj, "room1f/donuts_box_futa/donuts_box_buttonGRP");
+  f(self.m_DonutsBoxFutaObj, "room1f/donuts_box_futa");
+  f(self.m_PosterHint357Obj, "room1f/poster_hint357");
+  f(self.m_PosterHint375Obj, "room1f/poster_hint375");
+  f(self.m_PosterHint537Obj, "room1f/poster_hint537");
+  f(self.m_PosterHint573Obj, "room1f/poster_hint573");
+  f(self.m_PosterHint735Obj, "room1f/poster_hint735");
+  for (std::size_t i = 0; i < self.m_RocketTableDial.size(); ++i)
+    f(self.m_RocketTableDial[i], "room1f/rocket_table_hikidashi/rocket_table_dial" + std::to_string(i + 1));
+  f(self.m_DonutsBoxObj, "room1f/donut_box");
+  f(self.m_KakushibeyaMadoSotoObj, "room1f/kakushibeya_madonosoto");
+  f(self.m_EscapeEarthObj, "room1f/escape_earth");
+  f(self.m_DomeObj, "room2f/dome2F");
+  f(self.m_ProjectorLensObj, "room2f/projector_lens");
+  f(self.m_DomeHintObj, "room2f/dome2F_hint");
+  f(self.m_PlanetObj, "room2f/planet");
+  f(self.m_SeizaHintObj, "room2f/seiza_hint");
+  f(self.m_RocketOkimonoFutaObj, "room2f/rocket_okimono_futa");
+  for (std::size_t i = 0; i < self.m_RocketOkimonoButtonRenderer.size(); ++i)
+    f(self.m_RocketOkimonoButtonRenderer[i], "room2f/rocket_okimono_button" + std::to_string(i + 1));
+  f(self.m_AnimeUSBObj, "room2f/anime_item_usb");
+  for (std::size_t i = 0; i < self.m_Desk3FHikidashiButtonRenderer.size(); ++i)
+    f(self.m_Desk3FHikidashiButtonRenderer[i],
+      "room3f/desk3F_hikidashi/desk3F_hikidashi_ango_button" + std::to_string(i + 1));
+  f(self.m_Door3FLObj, "room3f/door3FL");
+  f(self.m_Door3FRObj, "room3f/door3FR");
+  f(self.m_MoonKazariFutaObj, "room3f/moon_kazari_futa");
+  f(self.m_TaiyoBoxButton2Obj, "room3f/taiyoBoxButton2");
+  f(self.m_TaiyoBoxButton6Obj, "room3f/taiyoBoxButton6");
+  f(self.m_AnimeLastKeyObj, "room3f/anime_item_lastkey");
+  f(self.m_TrainTobiraRSlideObj, "room3f/train_kyakusha_tobiraR/train_kyakusha_tobiraR_slide");
+  f(self.m_TrainTobiraLObj, "room3f/train_kyakusha_tobiraL");
+  f(self.m_TrainTobiraRObj, "room3f/train_kyakusha_tobiraR");
+  f(self.m_TrainObj, "room3f/train_3f");
+  f(self.m_TrainHomeObj, "BakeObj/Room3FObj/train_home");
+}
+
+void RoomController::OnCreate() {
+  eng::Object& root = object();
+  EachPiece(*this, [&root](Piece& piece, std::string_view path) { piece = FindPiece(root, path); });
 
   if (m_SetItemEventNo.size() != m_SetItemObj.size())
     eng::log::Error("{}: RoomController.m_SetItemEventNo has {} entries but m_SetItemObj {}; the extra ones are unused",
@@ -230,11 +239,11 @@ void RoomController::SetObject() {
   for (std::size_t i = 0; i < moonParents.size(); ++i) {
     const int shape = AC::riddleMoon[i];
     if (!moonParents[i]) continue;
-    if (shape < 0 || shape > 6) {
+    if (shape < 0 || shape > kMoonShapes) {
       eng::log::Error("RoomController: riddleMoon[{}] is {}, not a moon picture 0..6", i, shape);
       continue;
     }
-    eng::Object* moon = world().Instantiate("Original/elevator_door_moon" + std::to_string(shape), moonParents[i]);
+    eng::Object* moon = world().Instantiate(std::string(kMoonTemplate) + std::to_string(shape), moonParents[i]);
     if (moon) moon->SetLocalPosition({0, 0, 0});
   }
 
@@ -415,6 +424,9 @@ eng::Object* RoomController::MainCamera() const { return world().bus().FindByTag
 void RoomController::ListLinks(eng::ContentLinks& out) const {
   for (int e : m_SetItemEventNo)
     if (e != 0) out.Names("m_SetItemEventNo", link::kEventRead, e);
+  EachPiece(*this, [&out](const Piece&, std::string_view path) { out.FindsBelow("pieces", "RoomController", path); });
+  for (int shape = 0; shape <= kMoonShapes; ++shape)
+    out.NamesText("riddleMoon", link::kTemplate, std::string(kMoonTemplate) + std::to_string(shape));
 }
 
 }  // namespace game

@@ -197,6 +197,9 @@ class RoomController : public eng::Component {
   void EscapeRoom();
 
  private:
+  /// Calls f(piece, path) for every named piece and its path below the room root.
+  template <typename Self, typename F>
+  static void EachPiece(Self& self, F&& f);
   void SetObject();
   void ProjectorIdleState();
   void ProjectorPlanetState();

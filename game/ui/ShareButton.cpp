@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/Png.h"
@@ -9,8 +10,9 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
-#include "game/core/Const.h"
 #include "game/core/ButtonFeel.h"
+#include "game/core/Const.h"
+#include "game/core/LinkKinds.h"
 #include "game/core/Localization.h"
 #include "game/ui/UIController.h"
 
@@ -76,6 +78,10 @@ std::string ShareButton::GetShareMessage() const {
   const int language = ApplicationController::language;
   return BuildShareMessage(language, ShareTitle(world().resources(), language), ui ? ui->m_AppStoreUrl : none,
                            ui ? ui->m_GooglePlayUrl : none, m_MakerHashtag, m_EscapeGameHashtag);
+}
+
+void ShareButton::ListLinks(eng::ContentLinks& out) const {
+  out.NamesText("share picture", link::kPicture, kShareImagePath);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ namespace game {
 class ShareButton : public eng::Component {
   ENG_COMPONENT(ShareButton, eng::Component)
  public:
+  void ListLinks(eng::ContentLinks& out) const override;
   /// Picture punched on a tap.
   eng::ObjectRef m_ShareImageObj;
   /// The button's image, given the store-specific picture.

@@ -259,8 +259,14 @@ TEST_F(ContentCheckTest, EveryEventActedOnIsSetBySomething) {
        "",
        {"UI/Case.json: Case: DebugLockStandIn.m_EventNo: event 100 is not an event number 0..99"}},
   };
+  // Only the event lines: the room controller of some cases also lists its pieces.
+  const auto events = [](Lines lines) {
+    std::erase_if(lines, [](const std::string& l) { return l.find(": event ") == std::string::npos; });
+    return lines;
+  };
   for (const auto& c : cases)
-    EXPECT_EQ(CheckWith({{"UI/Case", CaseObject(c.components, c.children)}}, "UI/Case.json"), c.expected) << c.name;
+    EXPECT_EQ(events(CheckWith({{"UI/Case", CaseObject(c.components, c.children)}}, "UI/Case.json")), c.expected)
+        << c.name;
 }
 
 TEST_F(ContentCheckTest, EveryItemNeededIsGivenAndHasAPictureAndAName) {
@@ -365,9 +371,37 @@ TEST_F(ContentCheckTest, PiecesFoundByPathExistAndTakeTheirMessage) {
        {"UI/Case.json: Case: HintPage.m_SendPass2: no component of \"room1f/bare\" handles \"Open\" (no components)"}},
       {R"({"type": "HintPage", "m_OnHikidashi3Open": true})",
        {"UI/Case.json: Case: HintPage.m_OnHikidashi3Open: no object in content carries the tag \"Hikidashi3\""}},
+      // A lock's pieces: below "RoomController" or its own m_Tag, with the kind's common prefix.
+      {R"({"type": "UnitShikakeKinkoDial", "m_EventNo": 1, "m_DialPass": "room1f/lid"})", {}},
+      {R"({"type": "UnitShikakeKinkoDial", "m_EventNo": 1, "m_DialPass": "room1f/dial"})",
+       {"UI/Case.json: Case: UnitShikakeKinkoDial.m_DialPass: \"room1f/dial\" names no object below the object "
+        "tagged \"RoomController\""}},
+      {R"({"type": "UnitShikakeDial4", "m_EventNo": 1, "m_Tag": "Desk", "m_Dial1Pass": "dial1"})",
+       {"UI/Case.json: Case: UnitShikakeDial4.m_Dial1Pass: no object in content carries the tag \"Desk\""}},
+      {R"({"type": "UnitShikakeSoroban5x3", "m_EventNo": 1, "m_ObjKyotsuPass": "room1f/", "m_Obj2Pass": ["lid", "bead"]})",
+       {"UI/Case.json: Case: UnitShikakeSoroban5x3.m_Obj2Pass: \"room1f/bead\" names no object below the object "
+        "tagged \"RoomController\""}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CheckWith({{"UI/Case", CaseObject(c.page)}}, "UI/Case.json"), c.expected) << c.page;
+}
+
+// What the game code itself looks up by path: the room's named pieces, the moon
+// ornaments and the picture to share.
+TEST_F(ContentCheckTest, PiecesAndResourcesTheCodeLooksUpExist) {
+  Write("Room/Room", R"({"name": "Room", "tag": "RoomController", "components": [{"type": "RoomController"}],
+      "children": [{"name": "elevator"}]})");
+  Write("UI/Share", R"({"name": "Share", "components": [{"type": "ShareButton"}]})");
+  Write("Original/elevator_door_moon3", R"({"name": "Moon"})");
+  const auto room = CheckOf("Room/Room.json");
+  const auto has = [&room](const std::string& line) { return std::find(room.begin(), room.end(), line) != room.end(); };
+  const std::string below = "\" names no object below the object tagged \"RoomController\"";
+  EXPECT_FALSE(has("Room/Room.json: Room: RoomController.pieces: \"elevator" + below)) << Joined(room);
+  EXPECT_TRUE(has("Room/Room.json: Room: RoomController.pieces: \"elevator/elevator_door_L" + below)) << Joined(room);
+  EXPECT_TRUE(has("Room/Room.json: Room: RoomController.riddleMoon: no template \"Original/elevator_door_moon0\""));
+  EXPECT_FALSE(has("Room/Room.json: Room: RoomController.riddleMoon: no template \"Original/elevator_door_moon3\""));
+  EXPECT_EQ(CheckOf("UI/Share.json"),
+            Lines{"UI/Share.json: Share: ShareButton.share picture: no picture \"Share/shareImage\""});
 }
 
 // A named effect that is sent must have a clip: content's own sends name theirs, and the
