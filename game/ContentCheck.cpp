@@ -254,28 +254,13 @@ bool Applies(const ContentIndex& index, const story::FixedNumber& use) {
 
 // The code's fixed numbers that apply, as numbers found in "(game code)".
 void AddCodeNumbers(ContentIndex& index) {
+  // The link kind of each story::Use, in its order.
+  static constexpr std::string_view kKindOf[] = {link::kScreen, link::kEventSet, link::kEventRead, link::kItemGiven,
+                                                 link::kItemNeeded};
   for (const auto& use : story::kFixedNumbers) {
     if (!Applies(index, use)) continue;
-    std::string_view kind;
-    switch (use.use) {
-      case story::Use::screen:
-        kind = link::kScreen;
-        break;
-      case story::Use::eventSet:
-        kind = link::kEventSet;
-        break;
-      case story::Use::eventRead:
-        kind = link::kEventRead;
-        break;
-      case story::Use::itemGiven:
-        kind = link::kItemGiven;
-        break;
-      case story::Use::itemNeeded:
-        kind = link::kItemNeeded;
-        break;
-    }
     index.numbers.push_back({{std::string(kGameCode), std::string(use.component) + "." + std::string(use.step), ""},
-                             std::string(kind),
+                             std::string(kKindOf[static_cast<int>(use.use)]),
                              use.value});
   }
 }

@@ -123,6 +123,13 @@ std::vector<eng::ObjectRef> UnitShikake::FindPieces(std::string_view key, std::s
   return out;
 }
 
+UnitShikake::PieceSetting UnitShikake::Prefixed(std::string key, std::string_view prefix,
+                                                std::span<const std::string> paths) {
+  PieceSetting setting{std::move(key), {}};
+  for (const std::string& p : paths) setting.paths.push_back(std::string(prefix) + p);
+  return setting;
+}
+
 std::vector<std::vector<eng::ObjectRef>> UnitShikake::FindSettingPieces() {
   std::vector<std::vector<eng::ObjectRef>> out;
   for (const PieceSetting& s : PieceSettings()) out.push_back(FindPieces(s.key, s.paths));

@@ -88,6 +88,8 @@ class UnitShikake : public eng::Component {
   /// The kind's piece settings, in the order its set-up uses them. The content check
   /// lists them too, so a path content gives is checked before the lock ever runs.
   virtual std::vector<PieceSetting> PieceSettings() const { return {}; }
+  /// A setting whose paths each sit behind `prefix` (a kind's common path).
+  static PieceSetting Prefixed(std::string key, std::string_view prefix, std::span<const std::string> paths);
   /// The pieces of each setting of PieceSettings(), looked up through FindPiece.
   std::vector<std::vector<eng::ObjectRef>> FindSettingPieces();
   /// The same, one list in setting order.

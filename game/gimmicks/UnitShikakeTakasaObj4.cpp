@@ -25,11 +25,8 @@ const eng::TypeInfo& UnitShikakeTakasaObj4::StaticType() {
 std::vector<UnitShikake::PieceSetting> UnitShikakeTakasaObj4::PieceSettings() const {
   const std::vector<std::string>* paths[] = {&m_Obj1Pass, &m_Obj2Pass, &m_Obj3Pass, &m_Obj4Pass};
   std::vector<PieceSetting> out;
-  for (int n = 0; n < 4; ++n) {
-    PieceSetting setting{"m_Obj" + std::to_string(n + 1) + "Pass", {}};
-    for (const std::string& p : *paths[n]) setting.paths.push_back(m_ObjKyotsuPass + p);
-    out.push_back(std::move(setting));
-  }
+  for (int n = 0; n < 4; ++n)
+    out.push_back(Prefixed("m_Obj" + std::to_string(n + 1) + "Pass", m_ObjKyotsuPass, *paths[n]));
   return out;
 }
 

@@ -1,5 +1,8 @@
 #include "game/hints/HintPage.h"
 
+#include <array>
+#include <span>
+
 #include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
@@ -73,25 +76,25 @@ void HintPage::ListLinks(eng::ContentLinks& out) const {
   if (m_OnSendTag2) out.SendToTag("m_SendMessage2", m_SendTag2, m_SendMessage2);
   if (m_OnSendPass1) out.FindsBelow("m_SendPass1", "RoomController", m_SendPass1, m_SendMessagePass1);
   if (m_OnSendPass2) out.FindsBelow("m_SendPass2", "RoomController", m_SendPass2, m_SendMessagePass2);
-  const bool drawers[][2] = {{m_OnHikidashi1Open, m_OnHikidashi1Close},
-                             {m_OnHikidashi2Open, m_OnHikidashi2Close},
-                             {m_OnHikidashi3Open, m_OnHikidashi3Close},
-                             {m_OnHikidashi4Open, m_OnHikidashi4Close}};
-  for (int k = 0; k < 4; ++k) {
-    const std::string n = std::to_string(k + 1), tag = "Hikidashi" + n;
-    if (drawers[k][0]) out.SendToTag("m_OnHikidashi" + n + "Open", tag, "OpenStateHikidashi");
-    if (drawers[k][1]) out.SendToTag("m_OnHikidashi" + n + "Close", tag, "CloseStateHikidashi");
-  }
-  const bool doors[][2] = {{m_OnHiraki1Open, m_OnHiraki1Close},
-                           {m_OnHiraki2Open, m_OnHiraki2Close},
-                           {m_OnHiraki3Open, m_OnHiraki3Close},
-                           {m_OnHiraki4Open, m_OnHiraki4Close},
-                           {m_OnHiraki5Open, m_OnHiraki5Close}};
-  for (int k = 0; k < 5; ++k) {
-    const std::string n = std::to_string(k + 1), tag = "Hiraki" + n;
-    if (doors[k][0]) out.SendToTag("m_OnHiraki" + n + "Open", tag, "OpenStateHiraki");
-    if (doors[k][1]) out.SendToTag("m_OnHiraki" + n + "Close", tag, "CloseStateHiraki");
-  }
+  // The drawers and doors the page shows open or closed, by their numbered tags.
+  const auto states = [&out](const std::string& family, std::span<const std::array<bool, 2>> flags) {
+    for (std::size_t k = 0; k < flags.size(); ++k) {
+      const std::string tag = family + std::to_string(k + 1);
+      if (flags[k][0]) out.SendToTag("m_On" + tag + "Open", tag, "OpenState" + family);
+      if (flags[k][1]) out.SendToTag("m_On" + tag + "Close", tag, "CloseState" + family);
+    }
+  };
+  const std::array<bool, 2> drawers[] = {{m_OnHikidashi1Open, m_OnHikidashi1Close},
+                                         {m_OnHikidashi2Open, m_OnHikidashi2Close},
+                                         {m_OnHikidashi3Open, m_OnHikidashi3Close},
+                                         {m_OnHikidashi4Open, m_OnHikidashi4Close}};
+  const std::array<bool, 2> doors[] = {{m_OnHiraki1Open, m_OnHiraki1Close},
+                                       {m_OnHiraki2Open, m_OnHiraki2Close},
+                                       {m_OnHiraki3Open, m_OnHiraki3Close},
+                                       {m_OnHiraki4Open, m_OnHiraki4Close},
+                                       {m_OnHiraki5Open, m_OnHiraki5Close}};
+  states("Hikidashi", drawers);
+  states("Hiraki", doors);
 }
 
 }  // namespace game
