@@ -135,14 +135,18 @@ struct ScriptRunner::Impl {
     eng::log::RemoveListener(logListener);
   }
 
+  std::string lastFailure;
+  bool echo = true;
+
   bool Fail(const std::string& what) {
-    std::cerr << scriptName << ":" << lineNo << ": " << lineText << "\n    " << what << "\n";
+    lastFailure = what;
+    if (echo) std::cerr << scriptName << ":" << lineNo << ": " << lineText << "\n    " << what << "\n";
     return false;
   }
 
-  void Step(int frames) {
+  void Step(int frames, float dt = kFrame) {
     for (int i = 0; i < frames && game; ++i) {
-      game->Step(kFrame);
+      game->Step(dt);
       game->EndFrame();
     }
   }
@@ -618,10 +622,12 @@ struct ScriptRunner::Impl {
       return true;
     }
     if (cmd == "frames") {
-      auto v = w.size() == 2 ? ParseInt(w[1]) : std::nullopt;
-      if (!v || *v < 0 || *v > 1000000) return Fail("usage: frames N");
+      // An optional frame length fast-forwards long scenes in fewer, longer frames.
+      auto v = w.size() == 2 || w.size() == 3 ? ParseInt(w[1]) : std::nullopt;
+      auto dt = w.size() == 3 ? ParseDouble(w[2]) : std::optional<double>(kFrame);
+      if (!v || *v < 0 || *v > 1000000 || !dt || *dt <= 0 || *dt > 1) return Fail("usage: frames N [SECONDS]");
       if (!NeedGame()) return false;
-      Step(static_cast<int>(*v));
+      Step(static_cast<int>(*v), static_cast<float>(*dt));
       return true;
     }
     if (cmd == "send") return DoSend(line, w);
@@ -662,6 +668,19 @@ struct ScriptRunner::Impl {
 
 ScriptRunner::ScriptRunner(RunnerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
 ScriptRunner::~ScriptRunner() = default;
+
+bool ScriptRunner::Command(const std::string& line) {
+  impl_->lastFailure.clear();
+  return impl_->Line(line);
+}
+
+const std::string& ScriptRunner::lastFailure() const { return impl_->lastFailure; }
+
+void ScriptRunner::SetEcho(bool echo) { impl_->echo = echo; }
+
+void ScriptRunner::ClearLog() { impl_->logLines.clear(); }
+
+Game* ScriptRunner::game() { return impl_->game.get(); }
 
 int ScriptRunner::RunFile(const std::filesystem::path& script) {
   std::ifstream in(script);

@@ -18,6 +18,8 @@ class Resources;
 
 namespace game {
 
+class Game;
+
 /// Settings of a headless run; the script's own set-up lines may change them.
 struct RunnerOptions {
   std::filesystem::path contentDir;
@@ -56,6 +58,19 @@ class ScriptRunner {
   int RunFile(const std::filesystem::path& script);
   /// Runs script text; `name` is used in messages.
   int RunText(const std::string& text, const std::string& name);
+
+  /// Runs one script line (a set-up line, `start`, a tap, a wait, a check ...); the
+  /// solver plays the game through this, so every move it makes is a script line.
+  /// Returns false when the line fails; the reason is then lastFailure().
+  bool Command(const std::string& line);
+  /// Why the last failing line failed.
+  const std::string& lastFailure() const;
+  /// Failing lines are printed to stderr (the default) or only kept for lastFailure.
+  void SetEcho(bool echo);
+  /// Forgets the log lines kept for `expect log` (long solver runs).
+  void ClearLog();
+  /// The running game, or nullptr before `start` and after `restart`.
+  Game* game();
 
  private:
   struct Impl;

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game::solver {
+
+/// Settings of one search.
+struct SolverOptions {
+  std::filesystem::path contentDir;
+  /// Save folder of the game the search plays (emptied first).
+  std::filesystem::path workDir;
+  /// The lock table (tools/solver/locks.json).
+  std::filesystem::path locksFile;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  /// Seed of the riddle draws; the same seed gives the same search.
+  std::uint32_t seed = 1;
+  /// Fixed riddle answers instead of the seed's ("" keeps the draw).
+  std::string riddleSuji3, riddleMoon;
+  /// Take one order of independent progress (see docs/solver.md); off explores every order.
+  bool reduce = true;
+  /// Stop after this many progress states (0: no limit); the report says it stopped.
+  std::size_t maxStates = 0;
+  /// Where a line per explored state goes (nullptr: quiet).
+  std::function<void(const std::string&)> trace;
+};
+
+/// One thing found wrong, with a runner script that shows it from a new game.
+struct Failure {
+  /// "softlock", "error" or "reduction".
+  std::string kind;
+  std::string message;
+  std::string script;
+};
+
+/// What a search found and what it cost.
+struct SolverReport {
+  std::size_t states = 0;          ///< progress states explored
+  std::size_t progressMoves = 0;   ///< moves that changed progress (edges of the state graph)
+  std::size_t moves = 0;           ///< taps and lock entries tried, navigation included
+  std::size_t views = 0;           ///< views met, summed over the states
+  std::size_t restores = 0;        ///< states put back through the save store
+  std::size_t frames = 0;          ///< simulated frames
+  std::size_t keyStates = 0;       ///< states where one independent move stood for all
+  std::size_t fallbacks = 0;
+  std::size_t trialStates = 0;     ///< trial results explored one level       ///< of those, states whose check failed and were expanded in full
+  double seconds = 0;
+  double restoreSeconds = 0;       ///< putting states back (save store, title, continue)
+  double moveSeconds = 0;          ///< taps and the frames after them
+  double scanSeconds = 0;          ///< finding the tap receivers and reading views
+  bool finished = false;           ///< every reachable state was explored
+  bool clearReachable = false;
+  std::string riddleSuji3, riddleMoon;
+  std::vector<Failure> failures;
+  /// Warnings logged by the game, one line each (not failures).
+  std::vector<std::string> warnings;
+  /// The shortest path found from a new game to the clear, as a runner script body
+  /// (after the set-up lines), with no restart; empty when there is none.
+  std::vector<std::string> walkthrough;
+  /// The walkthrough's edge indexes where a restart and continue may be put in.
+  std::vector<std::size_t> walkthroughEdgeLines;
+  /// The state graph in Graphviz form (one node per state, clustered by floor).
+  std::string dot;
+
+  bool ok() const { return finished && clearReachable && failures.empty(); }
+  /// The figures and failures as text.
+  std::string Summary() const;
+};
+
+/// Explores every state the game can reach from a new game, through the headless
+/// runner's taps (docs/solver.md).
+class Solver {
+ public:
+  explicit Solver(SolverOptions options);
+  ~Solver();
+  SolverReport Run();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace game::solver
