@@ -434,6 +434,11 @@ void CheckResources(const ContentIndex& index, eng::Resources& resources, std::v
 // message the component sends it.
 void CheckPieces(const ContentIndex& index, std::vector<eng::ContentError>& errors) {
   for (const auto& p : index.pieces) {
+    if (p.path.empty()) {
+      errors.push_back(
+          {p.at.file, p.at.object, p.at.field, "no path given: a piece below \"" + p.tag + "\" is looked up here"});
+      continue;
+    }
     auto root = index.belowTag.find(p.tag);
     if (root == index.belowTag.end()) {
       errors.push_back({p.at.file, p.at.object, p.at.field, "no object in content carries the tag \"" + p.tag + "\""});

@@ -105,7 +105,8 @@ eng::Object* UnitShikake::PieceRoot() {
 eng::Object* UnitShikake::FindPiece(std::string_view key, std::string_view path) {
   eng::Object* root = PieceRoot();
   if (!root) return nullptr;
-  eng::Object* piece = root->Find(path);
+  // An empty path would name the root itself: the lock would move the whole room.
+  eng::Object* piece = path.empty() ? nullptr : root->Find(path);
   if (!piece)
     eng::log::Warn("{} ({}): {} = \"{}\" names no piece below {}", object().Path(), type().name, key, path,
                    root->Path());

@@ -376,8 +376,15 @@ TEST_F(ContentCheckTest, PiecesFoundByPathExistAndTakeTheirMessage) {
       {R"({"type": "UnitShikakeKinkoDial", "m_EventNo": 1, "m_DialPass": "room1f/dial"})",
        {"UI/Case.json: Case: UnitShikakeKinkoDial.m_DialPass: \"room1f/dial\" names no object below the object "
         "tagged \"RoomController\""}},
-      {R"({"type": "UnitShikakeDial4", "m_EventNo": 1, "m_Tag": "Desk", "m_Dial1Pass": "dial1"})",
-       {"UI/Case.json: Case: UnitShikakeDial4.m_Dial1Pass: no object in content carries the tag \"Desk\""}},
+      {R"({"type": "UnitShikakeKinkoDial", "m_EventNo": 1})",
+       {"UI/Case.json: Case: UnitShikakeKinkoDial.m_DialPass: no path given: a piece below \"RoomController\" is "
+        "looked up here"}},
+      {R"({"type": "UnitShikakeDial4", "m_EventNo": 1, "m_Tag": "Desk", "m_Dial1Pass": "d1", "m_Dial2Pass": "d2",
+          "m_Dial3Pass": "d3", "m_Dial4Pass": "d4"})",
+       {"UI/Case.json: Case: UnitShikakeDial4.m_Dial1Pass: no object in content carries the tag \"Desk\"",
+        "UI/Case.json: Case: UnitShikakeDial4.m_Dial2Pass: no object in content carries the tag \"Desk\"",
+        "UI/Case.json: Case: UnitShikakeDial4.m_Dial3Pass: no object in content carries the tag \"Desk\"",
+        "UI/Case.json: Case: UnitShikakeDial4.m_Dial4Pass: no object in content carries the tag \"Desk\""}},
       {R"({"type": "UnitShikakeSoroban5x3", "m_EventNo": 1, "m_ObjKyotsuPass": "room1f/", "m_Obj2Pass": ["lid", "bead"]})",
        {"UI/Case.json: Case: UnitShikakeSoroban5x3.m_Obj2Pass: \"room1f/bead\" names no object below the object "
         "tagged \"RoomController\""}},

@@ -62,10 +62,10 @@ struct ContentLinks {
     if (!text.empty()) names.push_back({std::string(field), std::string(kind), std::string(text)});
   }
   /// An object the component looks up at `path` below the object carrying `tag`, and
-  /// the message it sends that object, if any (skipped when the path is empty).
+  /// the message it sends that object, if any. An empty path is listed too: the
+  /// component wants a piece there and has none.
   void FindsBelow(std::string_view field, std::string_view tag, std::string_view path, std::string_view message = {}) {
-    if (!path.empty())
-      pieces.push_back({std::string(field), std::string(tag), std::string(path), std::string(message)});
+    pieces.push_back({std::string(field), std::string(tag), std::string(path), std::string(message)});
   }
 };
 

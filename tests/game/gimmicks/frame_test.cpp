@@ -1,5 +1,6 @@
-#include "gimmick_fixture.h"
+#include "game/gimmicks/DialLocks.h"
 #include "game/gimmicks/WheelLocks.h"
+#include "gimmick_fixture.h"
 
 namespace gimmicktest {
 namespace {
@@ -134,6 +135,19 @@ TEST_F(Frame, MissingPiecesAndRoomAreLoggedNotFatal) {
   AC::shikakeSuji3Pass = {1, 2, 0};
   Send("OnOKButton");
   EXPECT_FALSE(Opened()) << "a missing answer digit never matches";
+}
+
+// A piece setting left empty names no piece: the lock must not take the room root for
+// its dial and turn the whole room.
+TEST_F(Frame, AnEmptyPiecePathIsAMissingPieceNotTheRoom) {
+  testsupport::LogCapture log;
+  room_->SetLocalEulerAngles({0, 0, 0});
+  Make<game::UnitShikakeKinkoDial>(R"({"type": "UnitShikakeKinkoDial"})");
+  EXPECT_TRUE(log.Contains("m_DialPass = \"\" names no piece")) << log.lines().size();
+  Send("MoveEnd");
+  Send("OnRightButton");
+  Wait(0.15f);
+  EXPECT_NEAR(room_->localEulerAngles().z, 0.f, 0.01f);
 }
 
 }  // namespace
