@@ -40,12 +40,9 @@ std::vector<std::uint8_t> Encode(const Picture& picture) {
   image.height = static_cast<png_uint_32>(picture.height);
   image.format = picture.channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
 
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, picture.pixels.data(), 0, nullptr)) {
-    log::Error("PNG encode: {}", Message(image));
-    png_image_free(&image);
-    return {};
-  }
+  // One pass into a buffer of the largest size the picture can take: asking for the
+  // size first would compress the whole picture twice.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::vector<std::uint8_t> out(size);
   if (!png_image_write_to_memory(&image, out.data(), &size, 0, picture.pixels.data(), 0, nullptr)) {
     log::Error("PNG encode: {}", Message(image));

@@ -89,6 +89,8 @@ class ScreenShotController : public eng::Component {
   std::filesystem::path FilePath(int slot) const;
   /// Blocks until every queued file write and deletion has run (tests, benchmarks).
   void WaitForFiles();
+  /// The file worker's figures (nullptr before the first file job).
+  const ScreenShotFiles* files() const { return files_.get(); }
 
   void OnCreate() override;
   void OnDestroy() override;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -53,6 +54,11 @@ void ScreenShotFiles::Remove(std::filesystem::path file, Done done) {
 void ScreenShotFiles::WaitIdle() {
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+ScreenShotFiles::Stats ScreenShotFiles::stats() const {
+  std::lock_guard lock(mutex_);
+  return stats_;
 }
 
 std::string ScreenShotFiles::WriteWhole(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
@@ -113,8 +119,17 @@ void ScreenShotFiles::Run() {
     }
     std::string error;
     if (job.picture) {
+      using Clock = std::chrono::steady_clock;
+      const auto t0 = Clock::now();
       const std::vector<std::uint8_t> bytes = eng::png::Encode(*job.picture);
+      const auto t1 = Clock::now();
       error = bytes.empty() ? "cannot encode the picture" : WriteWhole(job.file, bytes);
+      const auto t2 = Clock::now();
+      std::lock_guard lock(mutex_);
+      ++stats_.encodes;
+      if (std::this_thread::get_id() == frameThread_) ++stats_.encodesOnFrameThread;
+      stats_.encodeSeconds += std::chrono::duration<double>(t1 - t0).count();
+      stats_.writeSeconds += std::chrono::duration<double>(t2 - t1).count();
     } else {
       std::error_code ec;
       std::filesystem::remove(job.file, ec);

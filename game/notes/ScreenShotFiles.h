@@ -41,6 +41,17 @@ class ScreenShotFiles {
   /// for the next frame).
   void WaitIdle();
 
+  /// What the worker has done so far, for benchmarks and tests.
+  struct Stats {
+    int encodes = 0;
+    /// Encodes that ran on the thread that made this object (the frame loop): must stay 0.
+    int encodesOnFrameThread = 0;
+    /// Total seconds spent encoding, and writing (file, sync, rename).
+    double encodeSeconds = 0;
+    double writeSeconds = 0;
+  };
+  Stats stats() const;
+
   /// The whole-or-nothing write used by Write, on the calling thread: "" or the error.
   static std::string WriteWhole(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
 
@@ -53,10 +64,12 @@ class ScreenShotFiles {
   void Run();
 
   eng::MainThreadQueue& frameLoop_;
-  std::mutex mutex_;
+  const std::thread::id frameThread_ = std::this_thread::get_id();
+  mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
   std::deque<Job> jobs_;
+  Stats stats_;
   bool busy_ = false;
   bool stopping_ = false;
   std::thread thread_;

@@ -147,6 +147,10 @@ TEST(ScreenShotStore, CaptureReadsTheBandAtTheEndOfTheFrameAndKeepsItOnDisk) {
   EXPECT_EQ(onDisk->channels, 3);
   EXPECT_EQ(onDisk->pixels, got->pixels);
   EXPECT_FALSE(fs::exists(w.File(0).string() + ".part"));
+  // Encoded on the store's worker, never on the frame loop.
+  ASSERT_NE(ssc->files(), nullptr);
+  EXPECT_EQ(ssc->files()->stats().encodes, 1);
+  EXPECT_EQ(ssc->files()->stats().encodesOnFrameThread, 0);
   // The next start finds it again.
   w.world->Destroy(&ssc->object());
   w.Step();
