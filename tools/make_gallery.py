@@ -384,7 +384,7 @@ story(name="RocketTableLock", cls="UnitShikakeDial4", screen=132, event=28, next
       answer="dials at 90, -45, 135 and -90 degrees (positions 6 1 5 2)",
       settings=dict([("m_Ango", [6, 1, 5, 2]), ("m_Tag", "RoomController"), ("Type", "y")] +
                     [("m_Dial%dPass" % (i + 1), d) for i, d in enumerate(ROCKET_DIALS)]),
-      view=(ROCKET_DIALS, 0, 55, 0.8), areas=ROCKET_DIALS, ops=ops(4),
+      view=(ROCKET_DIALS, 0, 62, 0.94), areas=ROCKET_DIALS, ops=ops(4),
       solve=seq(rep("OnButton1", 6), rep("OnButton2", 1), rep("OnButton3", 5), rep("OnButton4", 2)), wait=0.2)
 story(name="RocketOrnamentLock", cls="UnitShikakeIroAwase6", screen=490, event=37, next=491,
       answer="colours 3 1 2 5 4 6 (yellow, red, orange, blue, green, purple)",
@@ -416,19 +416,16 @@ story(name="SunBoxLock", cls="UnitShikakeButtonOshi6", screen=530, event=55, nex
 story(name="DoubleDoorLock", cls="UnitShikakeZukei4", screen=550, event=45, next=551,
       answer="Aquarius, Aries, Scorpio, Virgo (shapes 0 1 2 3)",
       settings={"m_Ango": [0, 1, 2, 3], "m_ZukeiSprite": ["Locks/seiza%d" % i for i in range(4)]}, display="shapes:4",
-      view=("clues/door_wheels", 90, 0, 0.8),
-      areas=[("cells", "clues/door_wheels", 4)], ops=ops(4),
+      view=("room3f/door3F_wheel_band", 90, 0, 0.8),
+      areas=[("cells", "room3f/door3F_wheel_band", 4)], ops=ops(4),
       solve=seq(rep("OnButton2", 1), rep("OnButton3", 2), rep("OnButton4", 3)))
 
 STORY_INDEX = 950
 
-# Pieces the room's models may lack (yet): their boxes in the game's frame (centre, size),
-# so that the areas still lie where the piece stands.
+# Regions of the room that no model node covers on its own: their boxes in the game's
+# frame (centre, size). The double door's wheels turn on a band across both leaves.
 FALLBACK = {
-    "clues/closet_lock": ((2.55, 1.1, -3.09), (0.3, 0.16, 0.02)),
-    "clues/closet_lock/wheels": ((2.55, 1.1, -3.1), (0.24, 0.09, 0.01)),
-    "clues/projector_panel": ((0.0, 5.75, -0.505), (0.36, 0.18, 0.02)),
-    "clues/door_wheels": ((3.58, -3.1, -1.31), (0.02, 0.34, 1.3)),
+    "room3f/door3F_wheel_band": ((3.58, -3.1, -1.31), (0.02, 0.34, 1.3)),
 }
 MIN_AREA = 84      # canvas units: a finger's width at every aspect class
 GAP = 10           # between neighbouring areas
@@ -483,7 +480,7 @@ def separate(rects):
 
 
 def story_layout(L, model):
-    """Camera row, one canvas rectangle per tap, and the rectangles of the screen's own areas."""
+    """Camera row and one canvas rectangle per tap."""
     node, yaw, pitch, fill = L["view"]
     row = G.aim(piece_points(model, node), yaw, pitch, fill, PIECE_Y)
     rects = []
@@ -496,8 +493,7 @@ def story_layout(L, model):
     if len(rects) != len(L["taps"]):
         raise ValueError("%s: %d areas for %d taps" % (L["name"], len(rects), len(L["taps"])))
     rects = separate([grow(r, MIN_AREA) for r in rects])
-    own = {name: grow(G.cover_rect(row, piece_points(model, n)), MIN_AREA) for name, n in L["screen_areas"].items()}
-    return row, rects, own
+    return row, rects
 
 
 def rect_json(r):
@@ -521,7 +517,7 @@ def picture(name, sprite, size):
 
 
 def story_lock_template(L, model):
-    row, rects, _ = story_layout(L, model)
+    row, rects = story_layout(L, model)
     settings = {"type": L["cls"], "m_EventNo": L["event"], "m_OnMoveScreenAfterUnlock": True,
                 "m_MoveScreenNo": L["next"]}
     settings.update(L["settings"])
@@ -574,26 +570,41 @@ def story_screen(i, L):
             "children": [{"template": "Locks/%s" % L["name"]}]}
 
 
-def update_screen_areas(L, model):
-    """Lays the story screen's own tap areas (its item places, the way through an opened
-    door) over their pieces, leaving the rest of the hand-written screen as it is."""
-    if not L["screen_areas"]:
-        return
-    _, _, own = story_layout(L, model)
-    path = os.path.join(CONTENT, "Screen", "Screen%d.json" % L["screen"])
+# Tap areas of other story screens laid over their pieces too: screen -> child -> node.
+SCREEN_AREAS = {
+    102: {"ScreenButton120": "room1f/closet_door", "ScreenButton250": "room1f/elevator_frame"},
+    120: {"ScreenButton121": "clues/closet_lock"},
+    351: {"BlueEye": "room1f/uchuhikoshi_blue_eye", "YellowEye": "room1f/uchuhikoshi_yellow_eye",
+          "RedEye": "room1f/uchuhikoshi_red_eye"},
+    402: {"ScreenButton454": "clues/projector_base_plate", "ScreenButton455": "clues/projector_panel"},
+    503: {"ScreenButton505": "clues/timetable", "ScreenButton550": ["room3f/door3FL", "room3f/door3FR"]},
+}
+
+
+def lay_screen_areas(screen, areas, row, model):
+    """Lays a story screen's own tap areas (item places, the way on to a nearer view)
+    over their pieces as the screen's camera row sees them, leaving the rest of the
+    hand-written screen as it is."""
+    names = list(areas)
+    rects = separate([grow(G.cover_rect(row, piece_points(model, areas[n])), MIN_AREA) for n in names])
+    own = dict(zip(names, rects))
+    path = os.path.join(CONTENT, "Screen", "Screen%d.json" % screen)
     with open(path) as f:
         lines = f.read().split("\n")
     head = []
     while lines and lines[0].lstrip().startswith("//"):
         head.append(lines.pop(0))
     doc = json.loads("\n".join(l for l in lines if not l.lstrip().startswith("//")))
+    found = set()
     for child in doc.get("children", []):
         if child.get("name") in own:
             child.pop("position", None)
             child["rect"] = rect_json(own[child["name"]])
+            found.add(child["name"])
+    if found != set(names):
+        raise SystemExit("Screen%d has no %s" % (screen, ", ".join(sorted(set(names) - found))))
     with open(path, "w") as f:
         f.write("\n".join(head + [json.dumps(doc, indent=2)]) + "\n")
-
 
 
 # --- generation ---------------------------------------------------------------------
@@ -1049,8 +1060,12 @@ def main():
                                                                              L["next"]))
         dump("Screen/Screen%d.json" % (STORY_INDEX + i), story_screen(i, L),
              "Preview of the story's %s alone." % L["name"])
-        update_screen_areas(L, model)
+        if L["screen_areas"]:
+            lay_screen_areas(L["screen"], L["screen_areas"], story_layout(L, model)[0], model)
     write_camera_rows(model)
+    table = G.camera_rows()
+    for screen, areas in SCREEN_AREAS.items():
+        lay_screen_areas(screen, areas, table[screen], model)
 
     scripts = os.path.join(ROOT, "tests", "scripts", "gallery")
     os.makedirs(scripts, exist_ok=True)

@@ -329,19 +329,29 @@ SEIZA = {
 }
 
 
+def draw_seiza_block(c, n, ox=0.0, oy=0.0, size=S):
+    """Constellation block n drawn into c with its top-left corner at (ox, oy), size wide."""
+    k = size / S
+
+    def P(x, y):
+        return ox + x * k, oy + y * k
+
+    stars, lines, rim = SEIZA[n]
+    c.rrect(*P(20, 20), 216 * k, 216 * k, 28 * k, INK)
+    c.rrect(*P(26, 26), 204 * k, 204 * k, 24 * k, rim)
+    c.rrect(*P(40, 40), 176 * k, 176 * k, 16 * k, NAVY)
+    # a bevel highlight on the top edge
+    c.rrect(*P(34, 30), 188 * k, 8 * k, 4 * k, tuple(min(255, v + 60) for v in rim))
+    pts = [P(40 + x * 176, 40 + y * 176) for x, y in stars]
+    for i, j in lines:
+        c.line(pts[i][0], pts[i][1], pts[j][0], pts[j][1], 3.5 * k, NAVY_L)
+    for m, (x, y) in enumerate(pts):
+        c.star(x, y, (11 if m % 3 == 0 else 8) * k, (4.5 if m % 3 == 0 else 3.5) * k, STAR)
+
+
 def seiza_block(n):
     c = Canvas(S, S)
-    stars, lines, rim = SEIZA[n]
-    c.rrect(20, 20, 216, 216, 28, INK)
-    c.rrect(26, 26, 204, 204, 24, rim)
-    c.rrect(40, 40, 176, 176, 16, NAVY)
-    # a bevel highlight on the top edge
-    c.rrect(34, 30, 188, 8, 4, tuple(min(255, v + 60) for v in rim))
-    pts = [(40 + x * 176, 40 + y * 176) for x, y in stars]
-    for i, j in lines:
-        c.line(pts[i][0], pts[i][1], pts[j][0], pts[j][1], 3.5, NAVY_L)
-    for k, (x, y) in enumerate(pts):
-        c.star(x, y, 11 if k % 3 == 0 else 8, 4.5 if k % 3 == 0 else 3.5, STAR)
+    draw_seiza_block(c, n)
     return c
 
 
@@ -397,22 +407,38 @@ def item8_supana():
     return c
 
 
+# The rocket table's dials, left to right: each planet's colour (as on the dial's cap)
+# and where the dial must point, in degrees clockwise from the far edge as the player
+# looks down at the table.
+PLATE_DIALS = [((200, 150, 100), 90), ((70, 100, 220), -45), ((40, 120, 200), 135), ((230, 200, 120), -90)]
+
+
 def item9_wakusei_plate():
+    """The planet plate: the rocket table's four dials drawn as the player sees them, each
+    with its planet cap and its pointer where the dial must stand."""
     c = Canvas(S, S)
-    c.rrect(24, 40, 208, 176, 18, INK)
-    c.rrect(30, 46, 196, 164, 14, (176, 166, 150))
-    c.rrect(42, 58, 172, 140, 10, (128, 118, 104))
-    for x, y in ((40, 56), (216, 56), (40, 200), (216, 200)):
-        c.circle(x, y, 6, SILVER_D)
-    # planet with a ring: back half of the ring, the planet, then the front half
-    ring = ellipse_pts(128, 128, 84, 22, -18, n=72)
-    c.polyline(ring, 9, GOLD_D, closed=True)
-    c.circle(128, 128, 42, (226, 120, 72))
-    c.ellipse(128, 116, 34, 9, (240, 156, 96), rot=-10)
-    c.ellipse(128, 142, 32, 7, (200, 98, 60), rot=-10)
-    c.polyline(ring[0:37], 9, GOLD)
-    c.star(70, 84, 7, 3, STAR)
-    c.star(190, 176, 6, 2.5, STAR)
+    c.rrect(10, 62, 236, 132, 16, INK)
+    c.rrect(16, 68, 224, 120, 12, (176, 166, 150))
+    c.rrect(24, 76, 208, 104, 8, (128, 118, 104))
+    for x, y in ((24, 76), (232, 76), (24, 180), (232, 180)):
+        c.circle(x, y, 5, SILVER_D)
+    for i, (colour, angle) in enumerate(PLATE_DIALS):
+        cx, cy = 50 + 52 * i, 128
+        c.circle(cx, cy, 23, INK)
+        c.circle(cx, cy, 21, (236, 214, 170))
+        for t in range(12):
+            a = math.radians(t * 30)
+            c.line(cx + 16 * math.sin(a), cy - 16 * math.cos(a), cx + 19.5 * math.sin(a), cy - 19.5 * math.cos(a),
+                   1.6, INK)
+        a = math.radians(angle)
+        tip = (cx + 17 * math.sin(a), cy - 17 * math.cos(a))
+        c.line(cx, cy, tip[0], tip[1], 3.2, (200, 40, 36))
+        px, py = math.cos(a), math.sin(a)
+        c.poly([(tip[0] + 3 * math.sin(a), tip[1] - 3 * math.cos(a)), (tip[0] - 5 * px, tip[1] - 5 * py),
+                (tip[0] + 5 * px, tip[1] + 5 * py)], (200, 40, 36))
+        c.circle(cx, cy, 7, colour)
+    c.star(128, 92, 6, 2.5, STAR)
+    c.star(128, 166, 6, 2.5, STAR)
     return c
 
 
@@ -620,26 +646,33 @@ def memo_paper(w, h):
     return c
 
 
+# The star atlas's zodiac band, left to right: the order the case wants its blocks in
+# (Gemini, Leo, Scorpio, Capricorn, Pisces).
+ATLAS_ROW = (1, 2, 4, 5, 3)
+
+
 def book_spread():
     c = Canvas(640, 480)
     c.rrect(14, 28, 612, 440, 18, (96, 44, 34))
     c.poly([(40, 44), (316, 60), (316, 440), (40, 426)], (250, 244, 226))
     c.poly([(324, 60), (600, 44), (600, 426), (324, 440)], (250, 244, 226))
     c.rect(314, 56, 12, 388, (200, 190, 170))
-    # left page: a small star chart
-    c.circle(178, 220, 110, NAVY)
-    pts = [(120, 170), (160, 200), (204, 186), (236, 240), (190, 280), (140, 260)]
-    c.polyline(pts, 3, NAVY_L)
-    for x, y in pts:
-        c.star(x, y, 9, 3.5, STAR)
-    c.ring(178, 220, 110, 104, GOLD_D)
-    for i in range(3):
-        c.rect(80, 360 + i * 22, 200 - i * 40, 7, (150, 140, 130))
-    # right page: lines of text and a planet sketch
-    for i in range(9):
-        c.rect(356, 100 + i * 30, 212 - (i * 29 % 60), 7, (150, 140, 130))
-    c.circle(460, 390, 26, (226, 120, 72))
-    c.ellipse(460, 390, 48, 10, GOLD, rot=-15)
+    # The zodiac band across both pages: the five blocks' faces in order, each with as
+    # many dots under it as its place, joined by a gold ribbon.
+    xs = [52, 142, 232, 340, 430]
+    c.rect(60, 150, 520, 8, GOLD)
+    for place, (x, n) in enumerate(zip(xs, ATLAS_ROW)):
+        draw_seiza_block(c, n, x - 6, 96, 92)
+        for d in range(place + 1):
+            c.circle(x + 40 - place * 7 + d * 14, 206, 5, INK)
+    c.poly([(526, 138), (556, 154), (526, 170)], GOLD_D)
+    # text lines below, and a planet sketch
+    for i in range(5):
+        c.rect(80, 250 + i * 30, 200 - (i * 37 % 70), 7, (150, 140, 130))
+    for i in range(5):
+        c.rect(356, 250 + i * 30, 212 - (i * 29 % 60), 7, (150, 140, 130))
+    c.circle(470, 405, 18, (226, 120, 72))
+    c.ellipse(470, 405, 34, 7, GOLD, rot=-15)
     return c
 
 

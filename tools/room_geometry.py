@@ -65,7 +65,7 @@ def euler_rotate(deg, v):
 class Model:
     """A glTF binary's node tree with each node's mesh points in the game's world frame."""
 
-    def __init__(self, path):
+    def __init__(self, path, prefix=""):
         with open(path, "rb") as f:
             data = f.read()
         magic, _version, length = struct.unpack_from("<III", data, 0)
@@ -91,7 +91,7 @@ class Model:
         nodes = doc.get("nodes", [])
         roots = doc["scenes"][doc.get("scene", 0)]["nodes"]
         ident = trs_matrix((0, 0, 0), (0, 0, 0, 1), (1, 1, 1))
-        stack = [(i, "", ident) for i in roots]
+        stack = [(i, prefix, ident) for i in roots]
         while stack:
             i, prefix, parent = stack.pop()
             n = nodes[i]
@@ -174,13 +174,42 @@ def box_corners(lo, hi):
     return [(x, y, z) for x in (lo[0], hi[0]) for y in (lo[1], hi[1]) for z in (lo[2], hi[2])]
 
 
+class Room:
+    """The room's models as the room root holds them: Room.glb at the root and each
+    further model below the object that places it."""
+
+    def __init__(self, models):
+        self.models = models
+
+    def _find(self, path):
+        for m in self.models:
+            if m.has(path):
+                return m
+        return None
+
+    def has(self, path):
+        return self._find(path) is not None
+
+    @property
+    def paths(self):
+        return {p: i for m in self.models for p, i in m.paths.items()}
+
+    def points(self, path, offsets=None):
+        m = self._find(path)
+        if m is None:
+            raise KeyError("the room has no node %s" % path)
+        return m.points(path, offsets)
+
+    def box(self, path, offsets=None):
+        m = self._find(path)
+        if m is None:
+            raise KeyError("the room has no node %s" % path)
+        return m.box(path, offsets)
+
+
 def load_room():
-    return Model(os.path.join(CONTENT, "Models", "Room.glb"))
-
-
-def room_offset():
-    """The room model's place below the world (the room root's own position)."""
-    return (0.0, 0.0, 0.0)
+    models = os.path.join(CONTENT, "Models")
+    return Room([Model(os.path.join(models, "Room.glb")), Model(os.path.join(models, "Clues.glb"), prefix="clues/")])
 
 
 # --- cameras -----------------------------------------------------------------------------

@@ -261,3 +261,113 @@ def telescope_view(size=512, dots=(2, 4, 1, 3), seed=83, field=0.96):
     # the eyepiece's black surround
     sky *= np.clip((field - r) * 40, 0, 1)[:, :, None]
     return sky
+
+
+# --- clue boards: pictures a player must read, drawn large and plain ---------------------
+
+def _star_mask(X, Y, cx, cy, r_out, r_in, points=5):
+    """Inside a star with its top point up, in the picture's own units."""
+    dx, dy = X - cx, cy - Y
+    ang = np.arctan2(dx, dy) % (2 * np.pi / points)
+    ang = np.minimum(ang, 2 * np.pi / points - ang)
+    # the edge runs from the tip (r_out, 0) to the notch (r_in, pi / points)
+    t = ang / (np.pi / points)
+    edge = r_out * r_in / (r_in + (r_out - r_in) * t * 1.0)
+    return np.hypot(dx, dy) <= edge
+
+
+def poster(size=512, digits="357", seed=19, w=0.58, h=0.78):
+    """The riddle poster: three framed panels, each with as many big gold stars as its
+    digit (laid out 1-2, 2-1-2, 2-3-2 so they count at a glance), on parchment. Drawn in
+    the poster's own proportions (w x h metres) on a square picture."""
+    n = fbm(size, seed, 4, 4)
+    img = _mix((236, 222, 186), (212, 192, 150), n)
+    v, u = np.mgrid[0:size, 0:size] / size
+    X, Y = u * w, v * h
+    frame = np.minimum(np.minimum(X, w - X), np.minimum(Y, h - Y))
+    img[(frame > 0.012) & (frame < 0.022)] = np.array([110, 64, 36]) / 255.0
+    ink = np.array([52, 40, 70]) / 255.0
+    gold = np.array([226, 170, 40]) / 255.0
+    rows_for = {1: [1], 2: [2], 3: [1, 2], 4: [2, 2], 5: [2, 1, 2], 6: [3, 3], 7: [2, 3, 2], 8: [3, 2, 3], 9: [3, 3, 3]}
+    pw = (w - 0.1) / 3
+    for i, d in enumerate(digits):
+        x0 = 0.05 + i * pw
+        box = (X > x0 + 0.008) & (X < x0 + pw - 0.008) & (Y > 0.08) & (Y < h - 0.08)
+        img[box] = np.array([34, 40, 78]) / 255.0
+        rows = rows_for.get(int(d), [])
+        for r, count in enumerate(rows):
+            cy = 0.08 + (h - 0.16) * (r + 0.5) / len(rows)
+            for k in range(count):
+                cx = x0 + pw * (k + 0.5) / count
+                r_out = min(0.036, pw / max(rows) * 0.36)
+                img[_star_mask(X, Y, cx, cy, r_out, r_out * 0.42)] = gold
+        img[(np.abs(X - (x0 + pw)) < 0.003) & (Y > 0.06) & (Y < h - 0.06) & (i < 2)] = ink
+    return np.clip(img, 0, 1)
+
+
+def _triangle_mask(X, Y, tip, base_l, base_r):
+    def side(a, b):
+        return (b[0] - a[0]) * (Y - a[1]) - (b[1] - a[1]) * (X - a[0])
+    s1, s2, s3 = side(tip, base_l), side(base_l, base_r), side(base_r, tip)
+    return ((s1 >= 0) & (s2 >= 0) & (s3 >= 0)) | ((s1 <= 0) & (s2 <= 0) & (s3 <= 0))
+
+
+def sun_box_order(size=512, order=(6, 2, 4, 1), w=0.5, h=0.7):
+    """The station timetable: four departures, first at the top, each a little train and
+    the sun box's six triangles with the one to press lit (1 at the top, then clockwise,
+    as the player sees the box from its front)."""
+    img = np.zeros((size, size, 3))
+    img[:] = np.array([26, 44, 40]) / 255.0
+    v, u = np.mgrid[0:size, 0:size] / size
+    X, Y = u * w, v * h
+    frame = np.minimum(np.minimum(X, w - X), np.minimum(Y, h - Y))
+    img[frame < 0.018] = np.array([150, 120, 60]) / 255.0
+    cream = np.array([236, 226, 190]) / 255.0
+    lit = np.array([255, 200, 40]) / 255.0
+    dim = np.array([70, 90, 82]) / 255.0
+    # heading: a train
+    img[(Y > 0.045) & (Y < 0.085) & (X > 0.12) & (X < 0.38)] = cream
+    for k in range(4):
+        img[(Y > 0.052) & (Y < 0.068) & (X > 0.14 + k * 0.055) & (X < 0.175 + k * 0.055)] = np.array([26, 44, 40]) / 255.0
+    img[(np.abs(Y - 0.105) < 0.004) & (X > 0.04) & (X < w - 0.04)] = cream
+    row_h = (h - 0.14) / len(order)
+    for r, press in enumerate(order):
+        cy = 0.13 + row_h * (r + 0.5)
+        # the departure's place in the list: 1 to 4 pips
+        for p in range(r + 1):
+            img[np.hypot(X - (0.06 + 0.028 * p), Y - cy) < 0.01] = cream
+        cx = 0.33
+        img[np.hypot(X - cx, Y - cy) < 0.02] = np.array([240, 150, 50]) / 255.0
+        for k in range(1, 7):
+            a = np.radians(90 - 60 * (k - 1))
+            ux, uy = np.cos(a), -np.sin(a)      # picture y runs down
+            px, py = -uy, ux
+            tip = (cx + ux * 0.058, cy + uy * 0.058)
+            bl = (cx + ux * 0.03 + px * 0.016, cy + uy * 0.03 + py * 0.016)
+            br = (cx + ux * 0.03 - px * 0.016, cy + uy * 0.03 - py * 0.016)
+            img[_triangle_mask(X, Y, tip, bl, br)] = lit if k == press else dim
+        if r + 1 < len(order):
+            img[(np.abs(Y - (cy + row_h / 2)) < 0.002) & (X > 0.04) & (X < w - 0.04)] = dim
+    return np.clip(img, 0, 1)
+
+
+def up_down_plate(size=256, marks="UDDU", w=0.34, h=0.12):
+    """The projector's base plate: a row of triangles pointing up or down, engraved dark
+    on brass."""
+    n = fbm(size, 81, 3, 4)
+    img = _mix((214, 170, 84), (184, 140, 64), n)
+    v, u = np.mgrid[0:size, 0:size] / size
+    X, Y = u * w, v * h
+    frame = np.minimum(np.minimum(X, w - X), np.minimum(Y, h - Y))
+    img[frame < 0.006] = np.array([120, 84, 30]) / 255.0
+    ink = np.array([50, 30, 14]) / 255.0
+    step = (w - 0.04) / len(marks)
+    for i, m in enumerate(marks):
+        cx, cy = 0.02 + step * (i + 0.5), h / 2
+        half = min(step * 0.34, h * 0.32)
+        if m == "U":
+            tri = _triangle_mask(X, Y, (cx, cy - half), (cx - half, cy + half), (cx + half, cy + half))
+        else:
+            tri = _triangle_mask(X, Y, (cx, cy + half), (cx - half, cy - half), (cx + half, cy - half))
+        img[tri] = ink
+    return np.clip(img, 0, 1)
