@@ -362,9 +362,9 @@ void CheckItems(const ContentIndex& index, const nlohmann::json* terms, std::vec
   std::set<int> given;
   for (const auto& n : index.numbers)
     if (n.kind == link::kItemGiven) given.insert(n.value);
-  std::set<int> told;  // picture and name faults are told once per item
+  std::set<std::pair<int, std::string_view>> told;  // picture and name faults are told once per item
   for (const auto& n : index.numbers) {
-    if (n.kind != link::kItemGiven && n.kind != link::kItemNeeded) continue;
+    if (n.kind != link::kItemGiven && n.kind != link::kItemNeeded && n.kind != link::kItemShown) continue;
     const std::string item = "item " + std::to_string(n.value);
     if (n.value < 0 || n.value >= count) {
       errors.push_back(
@@ -373,12 +373,13 @@ void CheckItems(const ContentIndex& index, const nlohmann::json* terms, std::vec
     }
     if (n.kind == link::kItemNeeded && !given.contains(n.value))
       errors.push_back({n.at.file, n.at.object, n.at.field, item + " is needed here but nothing gives it"});
-    if (!told.insert(n.value).second) continue;
-    if (index.haveItemController && (static_cast<std::size_t>(n.value) >= index.itemPictures.size() ||
-                                     !index.itemPictures[static_cast<std::size_t>(n.value)]))
+    if (index.haveItemController && told.insert({n.value, "picture"}).second &&
+        (static_cast<std::size_t>(n.value) >= index.itemPictures.size() ||
+         !index.itemPictures[static_cast<std::size_t>(n.value)]))
       errors.push_back({n.at.file, n.at.object, n.at.field, item + " has no picture in ItemController.m_ItemSprite"});
+    // A picture on a screen needs no name; an item in the bar shows its name when zoomed.
     const std::string term = "Item/" + std::to_string(n.value);
-    if (terms && !terms->contains(term))
+    if (n.kind != link::kItemShown && terms && told.insert({n.value, "name"}).second && !terms->contains(term))
       errors.push_back({n.at.file, n.at.object, n.at.field, item + " has no name: no term \"" + term + "\""});
   }
 }

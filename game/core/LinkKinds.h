@@ -11,6 +11,7 @@ inline constexpr std::string_view kEventSet = "event set";      ///< the compone
 inline constexpr std::string_view kEventRead = "event read";    ///< the component acts on this event
 inline constexpr std::string_view kItemGiven = "item given";    ///< the component puts this item into the bar
 inline constexpr std::string_view kItemNeeded = "item needed";  ///< the component wants this item selected
+inline constexpr std::string_view kItemShown = "item shown";    ///< the component shows this item's picture
 inline constexpr std::string_view kHint = "hint";               ///< needs "Hint/Hint<N>"
 inline constexpr std::string_view kAnswer = "answer";           ///< needs "Answer/Answer<N>"
 inline constexpr std::string_view kTemplate = "template";       ///< needs that template

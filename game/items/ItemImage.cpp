@@ -1,9 +1,11 @@
 #include "game/items/ItemImage.h"
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Ui.h"
+#include "game/core/LinkKinds.h"
 #include "game/items/ItemController.h"
 
 namespace game {
@@ -22,5 +24,7 @@ void ItemImage::OnEnable() {
   if (const ItemController* controller = ItemController::Find(world()))
     image->m_Sprite = controller->GetItemImage(m_ItemNo);
 }
+
+void ItemImage::ListLinks(eng::ContentLinks& out) const { out.Names("m_ItemNo", link::kItemShown, m_ItemNo); }
 
 }  // namespace game

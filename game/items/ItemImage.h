@@ -13,6 +13,7 @@ class ItemImage : public eng::Component {
   int m_ItemNo = 0;
 
   void OnEnable() override;
+  void ListLinks(eng::ContentLinks& out) const override;
 };
 
 }  // namespace game

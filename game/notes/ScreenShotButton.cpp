@@ -1,5 +1,6 @@
 #include "game/notes/ScreenShotButton.h"
 
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -7,6 +8,7 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/ButtonFeel.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
 #include "game/core/Localize.h"
 
 namespace game {
@@ -61,8 +63,19 @@ void WatchAdsScreenShotBoard::SetTerm(const char* term) {
   if (auto* l = text ? text->GetComponent<Localize>() : nullptr) l->SetTerm(term);
 }
 
-void WatchAdsScreenShotBoard::SetTermScreenShot() { SetTerm("WatchAdsScreenShot"); }
-void WatchAdsScreenShotBoard::SetTermThumbnailUnlock() { SetTerm("WatchAdsSSThumbnailUnlock"); }
+namespace {
+// The two texts the gate shows: for a capture slot, or for unlocking the thumbnails.
+constexpr const char* kScreenShotTerm = "WatchAdsScreenShot";
+constexpr const char* kThumbnailUnlockTerm = "WatchAdsSSThumbnailUnlock";
+}  // namespace
+
+void WatchAdsScreenShotBoard::SetTermScreenShot() { SetTerm(kScreenShotTerm); }
+void WatchAdsScreenShotBoard::SetTermThumbnailUnlock() { SetTerm(kThumbnailUnlockTerm); }
+
+void WatchAdsScreenShotBoard::ListLinks(eng::ContentLinks& out) const {
+  out.NamesText("gate text", link::kTerm, kScreenShotTerm);
+  out.NamesText("gate text", link::kTerm, kThumbnailUnlockTerm);
+}
 
 void WatchAdsScreenShotBoard::OnCheckButton() {
   if (!TakeTap()) return;

@@ -42,6 +42,7 @@ class WatchAdsScreenShotBoard : public Board {
   eng::ObjectRef m_CheckButtonObj;
   eng::ObjectRef m_CloseButtonObj;
 
+  void ListLinks(eng::ContentLinks& out) const override;
   void SetTermScreenShot();
   void SetTermThumbnailUnlock();
   void OnCheckButton();

@@ -20,6 +20,8 @@ namespace game {
 
 namespace {
 constexpr std::string_view kShareImagePath = "Share/shareImage";
+constexpr std::string_view kShareMessageTerm = "Share/Message";
+constexpr std::string_view kGameNameTerm = "Title/GameName";
 }
 
 const eng::TypeInfo& ShareButton::StaticType() {
@@ -33,10 +35,10 @@ const eng::TypeInfo& ShareButton::StaticType() {
 
 std::string ShareButton::ShareTitle(eng::Resources* resources, int language) {
   const std::string_view code = Localization::CodeFor(language);
-  std::string title = Localization::Text(resources, "Share/Message", code);
+  std::string title = Localization::Text(resources, kShareMessageTerm, code);
   constexpr std::string_view kGame = "{game}";
   if (const auto at = title.find(kGame); at != std::string::npos)
-    title.replace(at, kGame.size(), Localization::Text(resources, "Title/GameName", code));
+    title.replace(at, kGame.size(), Localization::Text(resources, kGameNameTerm, code));
   return title;
 }
 
@@ -82,6 +84,8 @@ std::string ShareButton::GetShareMessage() const {
 
 void ShareButton::ListLinks(eng::ContentLinks& out) const {
   out.NamesText("share picture", link::kPicture, kShareImagePath);
+  out.NamesText("share message", link::kTerm, kShareMessageTerm);
+  out.NamesText("share message", link::kTerm, kGameNameTerm);
 }
 
 }  // namespace game
