@@ -255,8 +255,8 @@ bool Applies(const ContentIndex& index, const story::FixedNumber& use) {
 // The code's fixed numbers that apply, as numbers found in "(game code)".
 void AddCodeNumbers(ContentIndex& index) {
   // The link kind of each story::Use, in its order.
-  static constexpr std::string_view kKindOf[] = {link::kScreen, link::kEventSet, link::kEventRead, link::kItemGiven,
-                                                 link::kItemNeeded};
+  static constexpr std::string_view kKindOf[] = {link::kScreen,    link::kEventSet,   link::kEventRead,
+                                                 link::kItemGiven, link::kItemNeeded, link::kCameraRow};
   for (const auto& use : story::kFixedNumbers) {
     if (!Applies(index, use)) continue;
     index.numbers.push_back({{std::string(kGameCode), std::string(use.component) + "." + std::string(use.step), ""},
@@ -300,6 +300,9 @@ void CheckScreens(const ContentIndex& index, eng::Resources& resources, std::vec
   const std::set<int> withRow(rows.begin(), rows.end());
   const std::string table = std::string(SetCameraPos::kTablePath) + ".json";
   for (const auto& n : index.numbers) {
+    if (n.kind == link::kCameraRow && !withRow.contains(n.value))
+      errors.push_back(
+          {n.at.file, n.at.object, n.at.field, "camera row " + std::to_string(n.value) + " is not in " + table});
     if (n.kind != link::kScreen || IsAllowed(n.kind, n.value)) continue;
     const std::string path = "Screen/Screen" + std::to_string(n.value);
     if (n.value < 0 || !resources.Exists(eng::ResourceKind::Template, path)) {

@@ -7,6 +7,7 @@
 namespace game::link {
 
 inline constexpr std::string_view kScreen = "screen";           ///< needs "Screen/Screen<N>" and a camera row
+inline constexpr std::string_view kCameraRow = "camera row";    ///< needs a row in "Data/RoomCameraPos"
 inline constexpr std::string_view kEventSet = "event set";      ///< the component records this event
 inline constexpr std::string_view kEventRead = "event read";    ///< the component acts on this event
 inline constexpr std::string_view kItemGiven = "item given";    ///< the component puts this item into the bar

@@ -90,6 +90,7 @@ enum class Use {
   eventRead,   ///< acts on this event
   itemGiven,   ///< puts this item into the bar
   itemNeeded,  ///< wants this item selected
+  cameraRow,   ///< puts the camera at this row of the camera table (not a screen)
 };
 
 /// One fixed number and the code that uses it. A use counts only when content holds a
@@ -107,6 +108,8 @@ inline constexpr FixedNumber kFixedNumbers[] = {
     // Start, clear, debug tools.
     {Use::screen, kStartScreen, "PanelWall", "GameStartInitProc"},
     {Use::eventSet, kClearedEvent, "UIController", "DispGameClear"},
+    {Use::cameraRow, Const::CameraPos::TITLE, "UIController", "DispTitle"},
+    {Use::cameraRow, Const::CameraPos::CLEAR, "UIController", "DispGameClear"},
     {Use::eventRead, kClearedEvent, "HintBoard", "ChooseHint"},
     {Use::screen, kGalleryScreen, "DebugGalleryButton", "OnTap"},
     {Use::screen, kTelescopeScreen, "HintBase", "RestoreGameObject"},

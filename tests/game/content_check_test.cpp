@@ -36,6 +36,10 @@ const eng::TypeInfo& Door::StaticType() {
 
 namespace {
 
+// The title and clear camera rows, and screen 100's.
+constexpr const char* kCameraRows =
+    R"({"sheets": [{"name": "RoomCameraPos", "list": [{"screen": 1}, {"screen": 9}, {"screen": 100}]}]})";
+
 class ContentCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,7 +52,7 @@ class ContentCheckTest : public ::testing::Test {
     Write("Scenes/main", R"({"children": [{"name": "Door", "tag": "Door", "components": [{"type": "CheckDoor"}]},
         {"name": "UI", "tag": "UIController", "components": [{"type": "UIController"}]}]})");
     Write("Screen/Screen100", R"({"name": "Screen100", "components": [{"type": "ScreenController"}]})");
-    Write("Data/RoomCameraPos", R"({"sheets": [{"name": "RoomCameraPos", "list": [{"screen": 100}]}]})");
+    Write("Data/RoomCameraPos", kCameraRows);
   }
   void TearDown() override { fs::remove_all(root_); }
   // A resource path names its .json; a path with an extension ("DESIGN.md") names itself.
@@ -209,6 +213,11 @@ TEST_F(ContentCheckTest, ScreenNumbersFromLocksHintsTheCodeAndTheDesignNotesAreC
     const auto code = CheckWith({{"UI/Case", room + (sent ? send : "") + "]}"}}, "(game code)");
     EXPECT_EQ(std::count(code.begin(), code.end(), move), sent ? 1 : 0) << Joined(code);
   }
+  // The title and clear poses are rows of the camera table, without a screen.
+  Write("Data/RoomCameraPos", R"({"sheets": [{"name": "RoomCameraPos", "list": [{"screen": 1}, {"screen": 100}]}]})");
+  EXPECT_EQ(CheckOf("(game code)"),
+            Lines{"(game code): UIController.DispGameClear: camera row 9 is not in Data/RoomCameraPos.json"});
+  Write("Data/RoomCameraPos", kCameraRows);
 }
 
 // Every event something acts on must be recorded by something, in content or by a
