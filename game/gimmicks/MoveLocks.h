@@ -113,6 +113,7 @@ class UnitShikakePicturePuzzle3x4 : public UnitShikake {
   void OnButton3d() {}
   void ButtonProc(int c);
   void OnDestroy() override;
+  void ListLinks(eng::ContentLinks& out) const override;
 
  protected:
   bool HidesButtonsUntilMoveEnd() const override { return false; }

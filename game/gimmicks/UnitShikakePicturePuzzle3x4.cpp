@@ -1,9 +1,11 @@
+#include "engine/ContentLinks.h"
 #include "engine/Fields.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameHelpers.h"
+#include "game/core/LinkKinds.h"
 #include "game/gimmicks/MoveLocks.h"
 
 namespace game {
@@ -56,6 +58,13 @@ void UnitShikakePicturePuzzle3x4::MoveZ(eng::Object* tile, float z, float second
   eng::Vec3 to = tile->localPosition();
   to.z = z;
   eng::tween::LocalMove(tile, to, seconds).SetOwner(this);
+}
+
+void UnitShikakePicturePuzzle3x4::ListLinks(eng::ContentLinks& out) const {
+  UnitShikake::ListLinks(out);
+  // The missing tile is an item set into the empty cell, which records its event.
+  out.Names("m_SetItemNo", link::kItemNeeded, m_SetItemNo);
+  out.Names("m_SetItemEventNo", link::kEventSet, m_SetItemEventNo);
 }
 
 void UnitShikakePicturePuzzle3x4::ButtonProc(int c) {

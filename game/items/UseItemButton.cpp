@@ -50,6 +50,7 @@ void UseItemButton::ListLinks(eng::ContentLinks& out) const {
   if (m_OnMoveScreen) out.Names("m_MoveScreenNo", "screen", m_MoveScreenNo);
   out.Names("m_ItemNo", link::kItemNeeded, m_ItemNo);
   if (m_OnEvent) out.Names("m_EventNo", link::kEventSet, m_EventNo);
+  if (m_OnPassTapsAfterEvent) out.Names("m_EventNo", link::kEventRead, m_EventNo);
   if (m_OnLockSound) out.SendToTag("m_SoundName", "AudioMixerController", m_SoundName);
   if (m_OnUseItemSound) out.SendToTag("m_UseItemSoundName", "AudioMixerController", m_UseItemSoundName);
 }
