@@ -16,17 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/Resources.h"
-#include "engine/SaveStore.h"
 #include "engine/ScreenReader.h"
-#include "engine/TypeInfo.h"
 #include "engine/World.h"
+#include "bench/bench_game.h"
 #include "engine/frontend/Renderer.h"
-#include "game/Game.h"
-#include "game/core/ApplicationController.h"
-#include "game/core/Register.h"
 #include "game/notes/ScreenShotController.h"
 #include "game/notes/ScreenShotFiles.h"
 
@@ -54,31 +47,19 @@ fs::path NotesFolder() {
 }
 
 void BM_CaptureFrameInterleaved(benchmark::State& state) {
-  static const bool once = [] {
-    game::RegisterGameTypes(eng::TypeRegistry::Global());
-    eng::log::SetQuiet(true);
-    return true;
-  }();
-  (void)once;
   constexpr int kW = 1080, kH = 1920;
   constexpr float kDt = 1.f / 60.f;
-  game::ResetProcessState();
   const fs::path folder = NotesFolder();
-  eng::Resources res(OBS_CONTENT_DIR);
-  eng::TestPlatform platform;
-  platform.SetScreenSize(kW, kH);
-  platform.SetPersistentDataFolder(folder.string());
-  auto store = eng::SaveStore::OpenInMemory();
-  store->SetString("ThumbnailInfo", "0000");
-  eng::World world(&res);
-  world.platform = &platform;
-  world.store = store.get();
+  benchgame::MainScene scene(kW, kH);
+  eng::Resources& res = scene.res;
+  eng::World& world = scene.world;
+  scene.platform.SetPersistentDataFolder(folder.string());
+  scene.store->SetString("ThumbnailInfo", "0000");
   auto renderer = eng::Renderer::CreateOffscreen(kW, kH);
   if (!renderer) return state.SkipWithError("no offscreen GL");
   RendererReader reader(*renderer);
   world.screenReader = &reader;
-  world.RequestScene("Scenes/title");
-  for (int i = 0; i < 3; ++i) world.Step(kDt);
+  scene.Start();
   eng::Object* sscObj = world.bus().FindByTag("ScreenShotController");
   auto* ssc = sscObj ? sscObj->GetComponent<game::ScreenShotController>() : nullptr;
   if (!ssc) return state.SkipWithError("no ScreenShotController");

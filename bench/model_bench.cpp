@@ -16,6 +16,7 @@
 #include "engine/SaveStore.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
+#include "bench/bench_game.h"
 #include "engine/frontend/Renderer.h"
 #include "game/Game.h"
 #include "game/core/Register.h"
@@ -60,22 +61,11 @@ const View kViews[] = {{"study", {0, 1.6f, -2.9f}, {8, 0, 0}},
                        {"platform", {5.2f, -2.8f, -7.0f}, {4, 25, 0}}};
 
 void BM_RoomFrame(benchmark::State& state) {
-  static const bool once = [] {
-    game::RegisterGameTypes(eng::TypeRegistry::Global());
-    eng::log::SetQuiet(true);
-    return true;
-  }();
-  (void)once;
   const View& v = kViews[state.range(0)];
-  eng::Resources res(OBS_CONTENT_DIR);
-  eng::TestPlatform platform;
-  platform.SetScreenSize(1080, 1920);
-  auto store = eng::SaveStore::OpenInMemory();
-  eng::World world(&res);
-  world.platform = &platform;
-  world.store = store.get();
-  world.RequestScene("Scenes/title");
-  for (int i = 0; i < 3; ++i) world.Step(1.f / 60.f);
+  benchgame::MainScene scene(1080, 1920);
+  eng::Resources& res = scene.res;
+  eng::World& world = scene.world;
+  scene.Start();
   eng::Object* cam = world.bus().FindByTag("MainCamera");
   if (!cam) return state.SkipWithError("no main camera");
   cam->SetLocalPosition(v.position);

@@ -21,6 +21,7 @@
 #include "game/Game.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "bench/bench_game.h"
 #include "game/core/Register.h"
 
 namespace fs = std::filesystem;
@@ -46,14 +47,7 @@ void FillStore(eng::SaveStore& s) {
   s.Flush();
 }
 
-void Register() {
-  static const bool once = [] {
-    game::RegisterGameTypes(eng::TypeRegistry::Global());
-    eng::log::SetQuiet(true);
-    return true;
-  }();
-  (void)once;
-}
+void Register() { benchgame::RegisterGameTypesQuietly(); }
 
 // The main scene from its file to the end of start-up (consent answer included).
 void BM_TitleSceneStartUp(benchmark::State& state) {
