@@ -426,7 +426,15 @@ STORY_INDEX = 950
 # frame (centre, size). The double door's wheels turn on a band across both leaves.
 FALLBACK = {
     "room3f/door3F_wheel_band": ((3.58, -3.1, -1.31), (0.02, 0.34, 1.3)),
+    # the constellation case's keyhole, on its end towards the room's middle
+    "room1f/seiza_case_lock": ((3.08, 0.44, -1.2), (0.02, 0.14, 0.14)),
 }
+# The constellation case's five places, where the room stands a block (kSeizaPosX,
+# m_SeizaPosY and m_SeizaPosZ of RoomController).
+CASE_PLACES = ["room1f/seiza_case_place%d" % p for p in range(5)]
+for _p, _z in enumerate((-1.498084, -1.865545, -2.416736, -2.784196, -3.151657)):
+    FALLBACK[CASE_PLACES[_p]] = ((3.320567, 0.7201915, _z), (0.23, 0.18, 0.3))
+
 MIN_AREA = 84      # canvas units: a finger's width at every aspect class
 GAP = 10           # between neighbouring areas
 PIECE_Y = 90       # canvas units: the locked piece stands a little above the middle, clear of the bar
@@ -570,8 +578,32 @@ def story_screen(i, L):
             "children": [{"template": "Locks/%s" % L["name"]}]}
 
 
+# Camera rows of other story screens, aimed like the locks' at what they show:
+# screen -> (nodes, yaw, pitch, share of the width, lift, share of the height).
+SCREEN_VIEWS = {
+    120: ("room1f/closet_door", 180, 5, 0.8, 60, 0.62),
+    140: ("room1f/poster_hint357", 0, 0, 0.8, 60, 0.62),
+    200: (["room1f/seiza_case_lock", CASE_PLACES[0]], 90, 30, 0.6, 60, 0.5),
+    203: (["room1f/anime_item_caseKey", "room1f/seiza_case_lock"], 90, 25, 0.35, 60, 0.5),
+    204: (CASE_PLACES, 90, 45, 0.95, 60, 0.5),
+    210: (CASE_PLACES[1:3], 90, 45, 0.8, 60, 0.5),
+    211: (CASE_PLACES[:1], 90, 45, 0.5, 60, 0.5),
+    212: (CASE_PLACES[3:], 90, 45, 0.8, 60, 0.5),
+    215: (CASE_PLACES, 90, 45, 0.95, 60, 0.5),
+    351: (["room1f/uchuhikoshi_blue_eye", "room1f/uchuhikoshi_red_eye"], 90, 0, 0.55, 60, 0.5),
+    403: ("room2f/rocket_ornament", 20, 10, 0.55, 60, 0.6),
+    454: ("clues/projector_base_plate", 0, 30, 0.8, 60, 0.5),
+    491: (["room2f/rocket_okimono_futa", "room2f/rocket_okimono_button1"], 20, 15, 0.6, 60, 0.6),
+    505: ("clues/timetable", 90, 0, 0.7, 60, 0.6),
+}
+
 # Tap areas of other story screens laid over their pieces too: screen -> child -> node.
 SCREEN_AREAS = {
+    200: {"CaseLock": "room1f/seiza_case_lock"},
+    204: {"ScreenButton211": CASE_PLACES[0], "ScreenButton210": CASE_PLACES[1:3], "ScreenButton212": CASE_PLACES[3:]},
+    210: {"SeizaButton5": CASE_PLACES[1], "SeizaButton8": CASE_PLACES[2]},
+    211: {"SeizaButton": CASE_PLACES[0]},
+    212: {"SeizaButton10": CASE_PLACES[3], "SeizaButton12": CASE_PLACES[4]},
     102: {"ScreenButton120": "room1f/closet_door", "ScreenButton250": "room1f/elevator_frame"},
     120: {"ScreenButton121": "clues/closet_lock"},
     351: {"BlueEye": "room1f/uchuhikoshi_blue_eye", "YellowEye": "room1f/uchuhikoshi_yellow_eye",
@@ -828,6 +860,9 @@ def camera_rows(model):
         row = story_layout(L, model)[0]
         rows.append(dict([("screen", STORY_INDEX + i)] + list(row.items())))
         story_rows[L["screen"]] = dict([("screen", L["screen"])] + list(row.items()))
+    for screen, (nodes, yaw, pitch, fill, lift, height) in SCREEN_VIEWS.items():
+        row = G.aim(piece_points(model, nodes), yaw, pitch, fill, lift, height)
+        story_rows[screen] = dict([("screen", screen)] + list(row.items()))
     return rows, story_rows
 
 
