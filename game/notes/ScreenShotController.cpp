@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Fields.h"
@@ -220,8 +221,16 @@ void ScreenShotController::CaptureScreenShot(int _thumbnailNo, onCaptureScreenSh
 eng::Rect ScreenShotController::CaptureBand() const {
   const eng::Platform* p = world().platform;
   const int width = p ? p->screenWidth() : 0;
-  return {0, static_cast<float>(static_cast<int>(m_RectY)), static_cast<float>(width),
-          static_cast<float>(static_cast<int>(m_Height))};
+  const int screenH = p ? p->screenHeight() : 0;
+  int height = static_cast<int>(m_Height);
+  int y = static_cast<int>(m_RectY);
+  // On a standard-class screen wider than 9:16 (a 10:16 tablet) the band would reach
+  // past the top edge and nothing could be read: it is moved down to fit instead.
+  if (screenH > 0 && (y < 0 || y + height > screenH)) {
+    height = std::min(height, screenH);
+    y = std::clamp(y, 0, screenH - height);
+  }
+  return {0, static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
 }
 
 eng::Task ScreenShotController::CaptureSequence(int slot, onCaptureScreenShotComplete callback) {

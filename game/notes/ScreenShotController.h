@@ -83,7 +83,8 @@ class ScreenShotController : public eng::Component {
   void DeleteFile(int _thumbnailNo, onDeleteFileComplete callback);
 
   /// The band a capture reads, in whole screen pixels from the lower-left corner: the
-  /// screen's width, m_Height high, m_RectY above the bottom (both truncated).
+  /// screen's width, m_Height high, m_RectY above the bottom (both truncated), moved
+  /// down (and cut to the screen's height) where it would reach past the top edge.
   eng::Rect CaptureBand() const;
   /// The slot's file: the persistent data folder, "/", m_FileName[slot].
   std::filesystem::path FilePath(int slot) const;

@@ -266,7 +266,9 @@ TEST(NoteBoard, ANoteIsShownAgainAfterARestart) {
 // What the player sees framed is what the note keeps: the frames lie over the band
 // the store reads on every aspect class, and the pictures keep their proportions.
 TEST(NoteBoard, FramesLieOverTheCapturedBandOnEveryScreenShape) {
-  for (auto [sw, sh] : {std::pair{1080, 1920}, {1536, 2048}, {1640, 2360}, {1080, 2340}, {1080, 2160}, {1080, 2400}}) {
+  // The five classes, a standard screen taller than 9:16 and one wider (10:16).
+  for (auto [sw, sh] : {std::pair{1080, 1920}, {1536, 2048}, {1640, 2360}, {1080, 2340}, {1080, 2160}, {1080, 2400},
+                        {1200, 1920}}) {
     SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh));
     BoardWorld w("1022", {0}, sw, sh);
     ASSERT_NE(w.Open(), nullptr);

@@ -160,6 +160,24 @@ TEST(ScreenShotStore, CaptureReadsTheBandAtTheEndOfTheFrameAndKeepsItOnDisk) {
   EXPECT_EQ(again->m_ScreenShotTexture[0]->pixels, got->pixels);
 }
 
+// A 10:16 tablet is in the standard class, whose band would end 18 pixels above the
+// top edge: it is read from just inside the frame instead of giving a blank note.
+TEST(ScreenShotStore, ABandPastTheTopEdgeIsReadFromInsideTheFrame) {
+  NotesWorld w;
+  w.platform.SetScreenSize(1200, 1920);
+  w.store->SetString("ThumbnailInfo", "0022");
+  ScreenShotController* ssc = w.Controller();
+  EXPECT_NEAR(ssc->m_RectY, 2128 * 0.3f, 0.01f);  // 1200 / 9 * 16 = 2128: taller than the screen
+  eng::PicturePtr got;
+  ssc->CaptureScreenShot(0, [&](const eng::PicturePtr& p) { got = p; });
+  w.Step();
+  ASSERT_EQ(w.reader.asked.size(), 1u);
+  EXPECT_EQ(w.reader.asked[0].h, 1299);
+  EXPECT_EQ(w.reader.asked[0].y, 1920 - 1299);
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->height, 1299);
+}
+
 TEST(ScreenShotStore, ReadFailureGivesABlankNoteOfTheRightSize) {
   NotesWorld w;
   w.reader.fail = true;
