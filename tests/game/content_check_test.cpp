@@ -12,6 +12,7 @@
 #include "game/ContentCheck.h"
 #include "game/ContentRules.h"
 #include "game/Game.h"
+#include "game/core/StoryNumbers.h"
 #include "game/sound/AudioMixerController.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -491,6 +492,20 @@ TEST_F(ContentCheckTest, AMissingOrBrokenCameraTableIsReportedOnceInTheList) {
         << Joined(errors);
     if (!c.table) {
       EXPECT_FALSE(log.Contains("RoomCameraPos")) << Joined(log.lines());
+    }
+  }
+}
+
+// A row of the story table whose class or step is misspelt would never apply and
+// silently check nothing: each names a game class, and a step run by a message is one
+// of that class's messages.
+TEST(GameContentCheckTest, EveryStoryTableRowNamesAClassAndItsStep) {
+  game::RegisterGameTypes(eng::TypeRegistry::Global());
+  for (const auto& use : game::story::kFixedNumbers) {
+    const eng::TypeInfo* type = eng::TypeRegistry::Global().Find(use.component);
+    ASSERT_NE(type, nullptr) << use.component;
+    if (use.sentOnly) {
+      EXPECT_TRUE(type->messages.Has(std::string(use.step))) << use.component << "." << use.step;
     }
   }
 }
