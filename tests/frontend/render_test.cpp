@@ -355,6 +355,30 @@ TEST_F(RenderTest, RawImageIsUploadedAgainWhenItsVersionChanges) {
   EXPECT_TRUE(Near(At(Frame(), l, t), {0, 0, 0}, 1));
 }
 
+// A 2:1 picture in a square: at its own proportions it fills the middle band only;
+// stretched, the whole square.
+TEST_F(RenderTest, RawImageKeepsItsPicturesProportionsWhenAsked) {
+  AddCamera({0, 0, -5}, {1, 1, 1, 1});
+  eng::Object* canvas = AddCanvas();
+  auto* raw = AddRect(canvas, 40, 40)->AddComponent<eng::RawImage>();
+  auto red = std::make_shared<eng::Picture>();
+  red->width = 4;
+  red->height = 2;
+  red->channels = 3;
+  red->pixels = {255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0};
+  raw->texture = red;
+  for (const bool keep : {true, false}) {
+    SCOPED_TRACE(keep ? "kept" : "stretched");
+    raw->m_PreserveAspect = keep;
+    const eng::Picture f = Frame();
+    EXPECT_TRUE(Near(At(f, kW / 2, kH / 2), {255, 0, 0}, 2));
+    EXPECT_TRUE(Near(At(f, kW / 2 + 18, kH / 2 + 8), {255, 0, 0}, 2)) << "the band runs the full width";
+    const Rgb above = At(f, kW / 2, kH / 2 - 15), below = At(f, kW / 2, kH / 2 + 15);
+    EXPECT_TRUE(Near(above, keep ? Rgb{255, 255, 255} : Rgb{255, 0, 0}, 2)) << Str(above);
+    EXPECT_TRUE(Near(below, keep ? Rgb{255, 255, 255} : Rgb{255, 0, 0}, 2)) << Str(below);
+  }
+}
+
 TEST_F(RenderTest, TextLeavesInkOfItsColourInItsRectangle) {
   AddCamera({0, 0, -5}, {1, 1, 1, 1});
   eng::Object* canvas = AddCanvas();
