@@ -104,10 +104,16 @@ void Answer11::SetObjectState() {
 
 // --- 28: the table dials ---------------------------------------------------------------------
 
+std::vector<std::string> Answer28::RoomPieces() const {
+  std::vector<std::string> out;
+  for (int i = 0; i < 4; ++i) out.push_back("room1f/rocket_table_hikidashi/rocket_table_dial" + std::to_string(i + 1));
+  return out;
+}
+
 void Answer28::BackUpGameObjectState() {
+  const auto paths = RoomPieces();
   for (int i = 0; i < 4; ++i) {
-    eng::Object* dial =
-        RoomPart(world(), "room1f/rocket_table_hikidashi/rocket_table_dial" + std::to_string(i + 1), "Answer28");
+    eng::Object* dial = RoomPart(world(), paths[static_cast<std::size_t>(i)], "Answer28");
     m_DialObj[i] = eng::ObjectRef(dial);
     if (!dial) continue;
     m_DialRotateBK[i] = dial->localRotation();
@@ -143,13 +149,17 @@ void Answer28::RestoreGameObject() {
 
 // --- 32: the books ------------------------------------------------------------------------------
 
+std::vector<std::string> Answer32::RoomPieces() const {
+  return {"room1f/hondana_ugoku/set_item_book", "room1f/hondana_ugoku/shikake_book2",
+          "room1f/hondana_ugoku/shikake_book3", "room1f/hondana_ugoku/shikake_book4",
+          "room1f/hondana_ugoku/shikake_book5"};
+}
+
 void Answer32::BackUpGameObjectState() {
-  static constexpr const char* kBooks[] = {"room1f/hondana_ugoku/set_item_book", "room1f/hondana_ugoku/shikake_book2",
-                                           "room1f/hondana_ugoku/shikake_book3", "room1f/hondana_ugoku/shikake_book4",
-                                           "room1f/hondana_ugoku/shikake_book5"};
   static constexpr float kZ[] = {-0.148766f, -0.074306f, 0.f, 0.074363f, 0.148763f};
+  const auto books = RoomPieces();
   for (int i = 0; i < 5; ++i) {
-    eng::Object* book = RoomPart(world(), kBooks[i], "Answer32");
+    eng::Object* book = RoomPart(world(), books[static_cast<std::size_t>(i)], "Answer32");
     m_BookObj[i] = eng::ObjectRef(book);
     if (!book) continue;
     m_BookPosBK[i] = book->localPosition();
@@ -164,11 +174,18 @@ void Answer32::RestoreGameObject() {
 
 // --- 37, 41: the colour buttons -------------------------------------------------------------------
 
+std::vector<std::string> Answer37::RoomPieces() const {
+  std::vector<std::string> out;
+  for (int i = 0; i < 6; ++i) out.push_back("room2f/rocket_okimono_button" + std::to_string(i + 1));
+  return out;
+}
+
 void Answer37::BackUpGameObjectState() {
   eng::Object* room = RoomObject(world());
   shikakeIroAwaseColor = room ? room->GetComponent<ShikakeIroAwaseColor>() : nullptr;
+  const auto paths = RoomPieces();
   for (int i = 0; i < 6; ++i) {
-    eng::Object* b = RoomPart(world(), "room2f/rocket_okimono_button" + std::to_string(i + 1), "Answer37");
+    eng::Object* b = RoomPart(world(), paths[static_cast<std::size_t>(i)], "Answer37");
     m_ButtonObj[i] = eng::ObjectRef(b);
     m_ButtonRenderer[i] = RendererOf(b);
     Paint(i, 0);
@@ -192,6 +209,13 @@ void Answer37::RestoreGameObject() {
   for (int i = 0; i < 6; ++i) Paint(i, AC::shikakeIroAwase6Pass[i]);
 }
 
+std::vector<std::string> Answer41::RoomPieces() const {
+  std::vector<std::string> out{"elevator"};
+  for (int i = 0; i < 3; ++i)
+    out.push_back("room3f/desk3F_hikidashi/desk3F_hikidashi_ango_button" + std::to_string(i + 1));
+  return out;
+}
+
 void Answer41::BackUpGameObjectState() {
   eng::Object* room = RoomObject(world());
   eng::Object* elevator = room ? room->FindChild("elevator") : nullptr;
@@ -201,9 +225,9 @@ void Answer41::BackUpGameObjectState() {
     elevator->SetLocalPosition(Hint41::kDisplayPos);
   }
   shikakeIroAwaseColor = room ? room->GetComponent<ShikakeIroAwaseColor3>() : nullptr;
+  const auto paths = RoomPieces();
   for (int i = 0; i < 3; ++i) {
-    eng::Object* b = RoomPart(
-        world(), "room3f/desk3F_hikidashi/desk3F_hikidashi_ango_button" + std::to_string(i + 1), "Answer41");
+    eng::Object* b = RoomPart(world(), paths[static_cast<std::size_t>(i) + 1], "Answer41");
     m_ButtonObj[i] = eng::ObjectRef(b);
     m_ButtonRenderer[i] = RendererOf(b);
     Paint(i, 0);
@@ -241,9 +265,16 @@ void Answer45::SetObjectState() {
 
 // --- 47: the donut box --------------------------------------------------------------------------------
 
+std::vector<std::string> Answer47::RoomPieces() const {
+  std::vector<std::string> out{"room1f/donuts_box_button", "room1f/donuts_box_futa/donuts_box_buttonGRP"};
+  for (int i = 0; i < 10; ++i) out.push_back("room1f/donuts_box_button/donuts_box_button" + std::to_string(i + 1));
+  return out;
+}
+
 void Answer47::BackUpGameObjectState() {
-  m_DonutsBoxButtonObj = eng::ObjectRef(RoomPart(world(), "room1f/donuts_box_button", "Answer47"));
-  m_DonutsBoxButtonGRPObj = eng::ObjectRef(RoomPart(world(), "room1f/donuts_box_futa/donuts_box_buttonGRP", "Answer47"));
+  const auto paths = RoomPieces();
+  m_DonutsBoxButtonObj = eng::ObjectRef(RoomPart(world(), paths[0], "Answer47"));
+  m_DonutsBoxButtonGRPObj = eng::ObjectRef(RoomPart(world(), paths[1], "Answer47"));
   eng::Object* buttons = m_DonutsBoxButtonObj.get();
   eng::Object* group = m_DonutsBoxButtonGRPObj.get();
   m_OnActiveDonutsBoxButton = buttons && buttons->activeSelf();

@@ -41,6 +41,7 @@ class Answer28 : public AnswerBase {
  public:
   std::array<eng::ObjectRef, 4> m_DialObj;
   std::array<eng::Quat, 4> m_DialRotateBK{};
+  std::vector<std::string> RoomPieces() const override;
   void BackUpGameObjectState() override;
   void SetObjectState() override;
   void RestoreGameObject() override;
@@ -52,6 +53,7 @@ class Answer32 : public AnswerBase {
  public:
   std::array<eng::ObjectRef, 5> m_BookObj;
   std::array<eng::Vec3, 5> m_BookPosBK{};
+  std::vector<std::string> RoomPieces() const override;
   void BackUpGameObjectState() override;
   void RestoreGameObject() override;
 };
@@ -65,6 +67,7 @@ class Answer37 : public AnswerBase {
   std::array<eng::MeshRenderer*, 6> m_ButtonRenderer{};
   /// The palette of the six-button colour locks (on the RoomController object).
   eng::Component* shikakeIroAwaseColor = nullptr;
+  std::vector<std::string> RoomPieces() const override;
   void BackUpGameObjectState() override;
   void SetObjectState() override;
   void RestoreGameObject() override;
@@ -83,6 +86,7 @@ class Answer41 : public AnswerBase {
   std::array<eng::ObjectRef, 3> m_ButtonObj;
   std::array<eng::MeshRenderer*, 3> m_ButtonRenderer{};
   eng::Component* shikakeIroAwaseColor = nullptr;
+  std::vector<std::string> RoomPieces() const override;
   void BackUpGameObjectState() override;
   void SetObjectState() override;
   void RestoreGameObject() override;
@@ -113,6 +117,7 @@ class Answer47 : public AnswerBase {
   eng::Color32 m_OffColor{60, 60, 60, 255};
   eng::Color32 m_OnColor{255, 220, 90, 255};
   std::array<eng::Color32, 10> m_ColorBK{};
+  std::vector<std::string> RoomPieces() const override;
   void BackUpGameObjectState() override;
   void SetObjectState() override;
   void RestoreGameObject() override;

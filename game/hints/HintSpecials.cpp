@@ -57,6 +57,8 @@ void Hint39::SetCameraPos() {
   CameraToScreen(screen);
 }
 
+std::vector<std::string> Hint41::RoomPieces() const { return {"elevator"}; }
+
 void Hint41::BackUpGameObjectState() {
   eng::Object* room = world().bus().FindByTag("RoomController");
   eng::Object* elevator = room ? room->FindChild("elevator") : nullptr;

@@ -43,6 +43,7 @@ class Hint41 : public HintBase {
   eng::ObjectRef m_ElevatorObj;
   eng::Vec3 m_ElevatorPosBK{0, 0, 0};
 
+  std::vector<std::string> RoomPieces() const override;
   void BackUpGameObjectState() override;
   void RestoreGameObject() override;
 };

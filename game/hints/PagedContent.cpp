@@ -142,6 +142,7 @@ void PagedContent::RestoreRoom() {
 
 void PagedContent::ListLinks(eng::ContentLinks& out) const {
   out.NamesAll("m_ScreenNo", link::kScreen, m_ScreenNo);
+  for (const std::string& path : RoomPieces()) out.FindsBelow("room pieces", "RoomController", path);
   if (m_OnEvent && m_SaveEventPageNo != 0) out.Names("m_EventNo", link::kEventSet, m_EventNo);
   if (m_OnStartSendMessage) out.SendToTag("m_StartSendMessage", m_StartSendTag, m_StartSendMessage);
   if (m_OnEndSendMessage) out.SendToTag("m_EndSendMessage", m_EndSendTag, m_EndSendMessage);

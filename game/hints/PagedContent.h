@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -65,6 +66,9 @@ class PagedContent : public eng::Component {
   virtual void RestoreGameObject() {}
 
   void ListLinks(eng::ContentLinks& out) const override;
+  /// The room pieces (paths below the object tagged "RoomController") this content puts
+  /// into other states; the content check wants each of them in the room.
+  virtual std::vector<std::string> RoomPieces() const { return {}; }
 
  protected:
   /// Finds the parts, the pages (all made inactive), sends the start message, backs

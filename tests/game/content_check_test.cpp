@@ -385,6 +385,10 @@ TEST_F(ContentCheckTest, PiecesFoundByPathExistAndTakeTheirMessage) {
        {"UI/Case.json: Case: HintPage.m_SendPass2: no component of \"room1f/bare\" handles \"Open\" (no components)"}},
       {R"({"type": "HintPage", "m_OnHikidashi3Open": true})",
        {"UI/Case.json: Case: HintPage.m_OnHikidashi3Open: no object in content carries the tag \"Hikidashi3\""}},
+      // A hint or answer that puts room pieces into other states.
+      {R"({"type": "Hint41"})",
+       {"UI/Case.json: Case: Hint41.room pieces: \"elevator\" names no object below the object tagged "
+        "\"RoomController\""}},
       // A lock's pieces: below "RoomController" or its own m_Tag, with the kind's common prefix.
       {R"({"type": "UnitShikakeKinkoDial", "m_EventNo": 1, "m_DialPass": "room1f/lid"})", {}},
       {R"({"type": "UnitShikakeKinkoDial", "m_EventNo": 1, "m_DialPass": "room1f/dial"})",
