@@ -84,7 +84,6 @@ struct ContentIndex {
   std::vector<FoundName> names;
   std::vector<FoundPiece> pieces;
   std::vector<EmptyClip> emptyClips;
-  bool haveMixer = false;
   // item -> whether an ItemController gives it a picture; empty when content has none
   std::vector<bool> itemPictures;
   bool haveItemController = false;
@@ -133,7 +132,6 @@ void IndexBelow(const eng::Object& o, const std::string& prefix,
 }
 
 void IndexMixer(const std::string& file, const eng::Object& o, const AudioMixerController& mixer, ContentIndex& index) {
-  index.haveMixer = true;
 #define OBS_CHECK_CLIP(Message, Field) \
   if (mixer.Field.empty())             \
     index.emptyClips.push_back({{file, ObjectPath(o), "AudioMixerController." #Field}, #Message});
