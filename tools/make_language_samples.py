@@ -70,7 +70,15 @@ def read_png(path):
 
 
 def write_png(path, w, h, rows):
-    raw = b"".join(b"\x00" + r for r in rows)
+    """RGB rows; each row is stored as its difference from the row above, which keeps
+    pictures of the room small."""
+    raw = bytearray()
+    prev = bytes(len(rows[0])) if rows else b""
+    for r in rows:
+        raw.append(2)
+        raw += bytes((a - b) & 255 for a, b in zip(r, prev))
+        prev = r
+    raw = bytes(raw)
 
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)

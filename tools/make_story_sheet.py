@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Draws a contact sheet of every story screen (100 to 899): the headless game visits
-each screen of a new game in turn and takes a small picture, and the pictures are laid
-out in numbered rows in one PNG, so a camera row that misses its subject shows at a
-glance.
+"""Draws a contact sheet of every story screen (100 to 899): the headless game shows
+each screen on a new game of its own and takes a small picture, and the pictures are
+laid out in numbered rows in one PNG, so a camera row that misses its subject shows at
+a glance.
 
 Usage: python3 tools/make_story_sheet.py [--game build/dev/app/observatory] [--out docs/story/screens.png]
          [--tint] [--only 121,132]
@@ -10,20 +10,19 @@ Usage: python3 tools/make_story_sheet.py [--game build/dev/app/observatory] [--o
 """
 
 import argparse
+import concurrent.futures
 import os
-import struct
 import subprocess
 import sys
 import tempfile
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, ".."))
 sys.path.insert(0, HERE)
-from make_ui_pictures import write_png  # noqa: E402
+from make_language_samples import read_png, write_png  # noqa: E402
 
-SHOT_W, SHOT_H = 270, 480   # rendered; halved on the sheet
-COLS = 12
+SHOT_W, SHOT_H = 216, 384   # rendered; halved on the sheet
+COLS = 14
 LABEL_H = 22
 
 
@@ -35,50 +34,6 @@ def story_screens():
             if 100 <= n < 900:
                 out.append(n)
     return sorted(out)
-
-
-def read_png(path):
-    """RGBA rows of an 8-bit RGB or RGBA PNG (what the game writes)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    pos, idat, w, h, kind = 8, b"", 0, 0, 6
-    while pos < len(data):
-        n, tag = struct.unpack_from(">I4s", data, pos)
-        body = data[pos + 8:pos + 8 + n]
-        if tag == b"IHDR":
-            w, h, depth, kind = struct.unpack_from(">IIBB", body)
-            if depth != 8 or kind not in (2, 6):
-                raise ValueError("%s: only 8-bit RGB(A) pictures" % path)
-        elif tag == b"IDAT":
-            idat += body
-        pos += 12 + n
-    bpp = 4 if kind == 6 else 3
-    raw = zlib.decompress(idat)
-    stride = w * bpp
-    rows, prev, i = [], bytearray(stride), 0
-    for _ in range(h):
-        f = raw[i]
-        line = bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = line[x - bpp] if x >= bpp else 0
-            b = prev[x]
-            c = prev[x - bpp] if x >= bpp else 0
-            if f == 1:
-                line[x] = (line[x] + a) & 255
-            elif f == 2:
-                line[x] = (line[x] + b) & 255
-            elif f == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        prev = line
-    if bpp == 3:
-        rows = [bytearray(b for k in range(w) for b in (r[3 * k], r[3 * k + 1], r[3 * k + 2], 255)) for r in rows]
-    return w, h, rows
 
 
 # Digits as seven segments (a b c d e f g), for the screen numbers under the pictures.
@@ -96,8 +51,8 @@ def draw_number(px, width, x0, y0, text, colour=(240, 236, 220)):
             sx, sy, sw, sh = segs[s]
             for yy in range(y0 + sy, y0 + sy + sh):
                 for xx in range(ox + sx, ox + sx + sw):
-                    i = (yy * width + xx) * 4
-                    px[i:i + 4] = bytes(colour) + b"\xff"
+                    i = (yy * width + xx) * 3
+                    px[i:i + 3] = bytes(colour)
 
 
 def script_for(screens, folder, tint):
@@ -118,19 +73,31 @@ def main():
     ap.add_argument("--game", default=os.path.join(ROOT, "build", "dev", "app", "observatory"))
     ap.add_argument("--out", default=os.path.join(ROOT, "docs", "story", "screens.png"))
     ap.add_argument("--tint", action="store_true")
+    ap.add_argument("--jobs", type=int, default=6, help="games run at once")
     ap.add_argument("--size", default="%dx%d" % (SHOT_W, SHOT_H), help="picture size (the sheet wants the default)")
     ap.add_argument("--only", default="")
     ap.add_argument("--keep", default="", help="also keep each full-size picture in this folder")
     a = ap.parse_args()
     screens = [int(s) for s in a.only.split(",") if s] or story_screens()
     with tempfile.TemporaryDirectory() as tmp:
-        obs = os.path.join(tmp, "sheet.obs")
-        with open(obs, "w") as f:
-            f.write(script_for(screens, tmp, a.tint))
-        save = os.path.join(tmp, "save")
-        os.makedirs(save)
-        subprocess.run([a.game, "--headless", "--script", obs, "--save-dir", save, "--screen",
-                        a.size, "--seed", "1"], check=True, cwd=ROOT, stdout=subprocess.DEVNULL)
+        # One fresh game per screen, a few at a time: a story step that one screen starts
+        # (a timed change, a moved piece) must not show up in the next one's picture.
+        # Leaks are the tests' business; a sanitizer build's leak check at exit only slows
+        # many games at once (and its tracer has been seen to fall over under that load).
+        env = dict(os.environ, ASAN_OPTIONS=(os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":"))
+
+        def shoot(n):
+            obs = os.path.join(tmp, "%d.obs" % n)
+            with open(obs, "w") as f:
+                f.write(script_for([n], tmp, a.tint))
+            save = tempfile.mkdtemp(dir=tmp)
+            run = subprocess.run([a.game, "--headless", "--script", obs, "--save-dir", save, "--screen", a.size,
+                                  "--seed", "1"], cwd=ROOT, capture_output=True, text=True, env=env)
+            if run.returncode != 0:
+                raise SystemExit("screen %d: the game failed:\n%s%s" % (n, run.stdout[-2000:], run.stderr[-2000:]))
+
+        with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
+            list(pool.map(shoot, screens))
         if a.keep:
             os.makedirs(a.keep, exist_ok=True)
             for n in screens:
@@ -140,18 +107,18 @@ def main():
         cw, ch = tw + 6, th + LABEL_H
         rows = (len(screens) + COLS - 1) // COLS
         W, H = COLS * cw, rows * ch
-        px = bytearray(b"\x16\x18\x22\xff" * (W * H))
+        px = bytearray(b"\x16\x18\x22" * (W * H))
         for k, n in enumerate(screens):
             w, h, img = read_png(os.path.join(tmp, "%d.png" % n))
             ox, oy = (k % COLS) * cw + 3, (k // COLS) * ch
             for y in range(th):
                 r0, r1 = img[min(2 * y, h - 1)], img[min(2 * y + 1, h - 1)]
                 for x in range(tw):
-                    i = (((oy + y) * W) + ox + x) * 4
+                    i = (((oy + y) * W) + ox + x) * 3
                     for c in range(3):
-                        px[i + c] = (r0[8 * x + c] + r0[8 * x + 4 + c] + r1[8 * x + c] + r1[8 * x + 4 + c]) // 4
+                        px[i + c] = (r0[6 * x + c] + r0[6 * x + 3 + c] + r1[6 * x + c] + r1[6 * x + 3 + c]) // 4
             draw_number(px, W, ox + 4, oy + th + 4, str(n))
-        write_png(a.out, W, H, px)
+        write_png(a.out, W, H, [bytes(px[y * W * 3:(y + 1) * W * 3]) for y in range(H)])
     print("%d screens -> %s" % (len(screens), os.path.relpath(a.out, ROOT)))
 
 
