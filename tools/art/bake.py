@@ -20,7 +20,10 @@ from mathutils.bvhtree import BVHTree
 RAYS = 40
 REACH = 0.6  # metres: occluders further than this cast no shade
 STRENGTH = 0.75  # how dark a fully enclosed corner gets (0: no shade)
+LIFT = 0.02  # metres above the surface that the rays start from
 MAX_EDGE = 0.45  # static faces are cut down to this so the shade can vary across them
+MAX_EDGE_SMALL = 0.2  # the same for furniture (under SMALL across), where shade changes faster
+SMALL = 2.5
 
 
 def _directions(n):
@@ -45,20 +48,20 @@ def _frame(nrm):
     return t, nrm.cross(t)
 
 
-def _refine(me):
+def _refine(me, max_edge):
     """Cuts every large quad into an even grid, so big walls and floors carry enough
     corners for the shade to vary across them (a fan of long triangles would smear a
     corner's shade over the whole wall)."""
     bm = bmesh.new()
     bm.from_mesh(me)
     uv = bm.loops.layers.uv.active
-    big = [f for f in bm.faces if len(f.verts) == 4 and max(e.calc_length() for e in f.edges) > MAX_EDGE]
+    big = [f for f in bm.faces if len(f.verts) == 4 and max(e.calc_length() for e in f.edges) > max_edge]
     for f in big:
         loops = list(f.loops)
         p = [lp.vert.co.copy() for lp in loops]
         t = [lp[uv].uv.copy() for lp in loops] if uv else None
-        nu = max(1, math.ceil((p[1] - p[0]).length / MAX_EDGE))
-        nv = max(1, math.ceil((p[3] - p[0]).length / MAX_EDGE))
+        nu = max(1, math.ceil((p[1] - p[0]).length / max_edge))
+        nv = max(1, math.ceil((p[3] - p[0]).length / max_edge))
 
         def at(pts, a, b):
             return (pts[0] * (1 - a) + pts[1] * a) * (1 - b) + (pts[3] * (1 - a) + pts[2] * a) * b
@@ -90,22 +93,10 @@ def _tree(objects):
     return BVHTree.FromPolygons(verts, polys, epsilon=0.0) if polys else None
 
 
-def _split_flat(me):
-    """Gives each flat face corners of its own (smooth surfaces stay joined), so that a
-    shade kept per vertex is in effect per face corner: the exporter of Blender 3.4
-    reads corner colours by vertex, so the colours are stored on the vertices."""
-    bm = bmesh.new()
-    bm.from_mesh(me)
-    edges = [e for e in bm.edges if not all(f.smooth for f in e.link_faces)]
-    bmesh.ops.split_edges(bm, edges=edges)
-    bm.normal_update()
-    bm.to_mesh(me)
-    bm.free()
-
-
 def _shade(obj, tree, world):
-    """Writes the occlusion at each vertex into the mesh's colour attribute."""
-    _split_flat(obj.data)
+    """Writes the occlusion at each vertex into the mesh's colour attribute. Kept per
+    vertex, not per face corner: the glTF exporter of Blender 3.4 reads corner colours
+    by vertex number. A corner shared by flat faces is shaded along their mean normal."""
     me = obj.data
     m = obj.matrix_world if world else None
     nm = m.to_3x3().inverted().transposed() if world else None
@@ -115,7 +106,9 @@ def _shade(obj, tree, world):
         if world:
             n, p = (nm @ n).normalized(), m @ p
         t, b = _frame(n)
-        o = p + n * 1e-3  # a hair above the surface, so the surface itself is not hit
+        # A little above the surface: a seam where two pieces of one object meet flush (a
+        # cone on a cylinder) should not count as a corner.
+        o = p + n * LIFT
         hit = 0.0
         for d in _DIRS:
             loc, _, _, dist = tree.ray_cast(o, t * d.x + b * d.y + n * d.z, REACH)
@@ -137,7 +130,8 @@ def bake(static_objects, moving_objects):
             users.setdefault(o.data.name, []).append(o)
     statics = [o for o in static_objects if o.type == "MESH" and len(users[o.data.name]) == 1]
     for o in statics:
-        _refine(o.data)
+        size = max(o.dimensions)
+        _refine(o.data, MAX_EDGE_SMALL if size < SMALL else MAX_EDGE)
     world = _tree(statics)
     done = set()
     for o in statics:

@@ -488,9 +488,11 @@ def floor2():
     # The dome: a half sphere seen from inside, the star chart on it.
     A.piece("room2f/dome2F", A.mesh("dome", lambda b: b.sphere((0, 0, 0), 3.9, M["dome"], 40, 20, inward=True,
                                                              upper_only=True)), (0, F2 + 1.2, 0))
-    A.piece("room2f/dome2F_hint", A.mesh("dome_hint", lambda b: b.rect((0, 0, 0), 1.0, 0.7, A.material(
-        "dome_hint", (120, 130, 170), 1.0, emission=(40, 50, 90), strength=0.5, image=T.star_chart(256, 5)), "-z")),
-        (0, 8.3, 2.9))
+    # The dome's hint: a round patch of brighter sky lying on the dome, facing its centre.
+    hint = A.material("dome_hint", (150, 160, 200), 1.0, emission=(40, 50, 90), strength=0.5,
+                      image=T.star_chart(256, 5))
+    A.turn(A.piece("room2f/dome2F_hint", A.mesh("dome_hint", lambda b: b.cylinder(
+        (0, 0, 0), 0.5, 0.004, hint, 32, axis="z", uv_scale=1.0)), (0, 8.49, 3.17)), (-34.5, 0, 0))
     A.piece("room2f/seiza_hint", A.mesh("seiza_surface", lambda b: b.rect((0, 0, 0), 2.4, 1.8, A.material(
         "seiza_surface", (255, 255, 255), 1.0, emission=(255, 255, 255), strength=1.0,
         image=T.star_chart(256, 6)), "+z")), (0, 7.6, -2.7))
