@@ -277,12 +277,13 @@ def floor1():
         b.box((0, 0.35, 0), (0.6, 0.7, 0.6), M["wood_dark"]),
         b.cylinder((0, 1.0, 0), 0.22, 0.6, M["white"], 20),
         b.sphere((0, 1.5, 0), 0.24, M["white"], 20, 10),
-        b.box((-0.12, 1.5, 0), (0.12, 0.2, 0.36), M["black"]),
+        # the visor stands just proud of the helmet, so all three eyes on it show
+        b.box((-0.2, 1.5, 0), (0.1, 0.2, 0.36), M["black"]),
     )), (fx, 0, fz), name="figure")
     eye = lambda nm, mat: A.mesh(nm, lambda b: b.sphere((0, 0, 0), 0.035, mat, 12, 6))
-    A.piece("room1f/uchuhikoshi_blue_eye", eye("eye_blue", M["eye_blue"]), (fx - 0.19, 1.55, fz + 0.1))
-    A.piece("room1f/uchuhikoshi_yellow_eye", eye("eye_yellow", M["eye_yellow"]), (fx - 0.19, 1.55, fz))
-    A.piece("room1f/uchuhikoshi_red_eye", eye("eye_red", M["eye_red"]), (fx - 0.19, 1.55, fz - 0.1))
+    A.piece("room1f/uchuhikoshi_blue_eye", eye("eye_blue", M["eye_blue"]), (fx - 0.262, 1.55, fz + 0.1))
+    A.piece("room1f/uchuhikoshi_yellow_eye", eye("eye_yellow", M["eye_yellow"]), (fx - 0.262, 1.55, fz))
+    A.piece("room1f/uchuhikoshi_red_eye", eye("eye_red", M["eye_red"]), (fx - 0.262, 1.55, fz - 0.1))
 
     # The constellation case along the east wall, and its key.
     A.deco("room1f", A.mesh("seiza_case", lambda b: (
