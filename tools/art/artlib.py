@@ -385,7 +385,40 @@ def export(relpath):
         export_animations=False,
         export_image_format="AUTO",
     )
+    _restore_piece_names(out)
     print("wrote", out, os.path.getsize(out), "bytes")
+
+
+def _restore_piece_names(path):
+    """Blender keeps object names unique across the whole file, so a second piece of the
+    same name under another parent ("donuts_box_button1" in both button sets) comes out
+    as "donuts_box_button1.001"; the game finds pieces by path, so each node of a game
+    piece gets back the last part of its path in the written file."""
+    import json
+    import struct
+
+    wanted = {o.name: p.rpartition("/")[2] for p, o in _objects.items() if _kinds[p] != "deco"}
+    with open(path, "rb") as f:
+        data = f.read()
+    json_len = struct.unpack_from("<I", data, 12)[0]
+    doc = json.loads(data[20:20 + json_len].decode("utf-8"))
+    changed = False
+    for n in doc.get("nodes", []):
+        name = wanted.get(n.get("name"))
+        if name is not None and name != n["name"]:
+            n["name"] = name
+            changed = True
+    if not changed:
+        return
+    text = json.dumps(doc, separators=(",", ":")).encode("utf-8")
+    text += b" " * (-len(text) % 4)
+    rest = data[20 + json_len:]
+    total = 12 + 8 + len(text) + len(rest)
+    with open(path, "wb") as f:
+        f.write(struct.pack("<III", 0x46546C67, 2, total))
+        f.write(struct.pack("<II", len(text), 0x4E4F534A))
+        f.write(text)
+        f.write(rest)
 
 
 def main_guard(fn):
