@@ -367,7 +367,7 @@ story(name="ClosetLock", cls="ShikakeSujiSL", screen=121, event=11, next=122, an
       solve=seq(rep("OnButton1", 5), rep("OnButton2", 3), rep("OnButton3", 7)), store=("RiddleSuji3", "537"))
 story(name="ElevatorPanelLock", cls="ShikakeZukeiTsuki", screen=283, event=8, next=284,
       answer="riddleMoon (6 0 3 2 in the script)", settings={"m_ZukeiSprite": ["Locks/moon%d" % i for i in range(7)]},
-      display="shapes:4", view=("elevator/elevator_panel", 320, 4, 0.42),
+      display="shapes:4", view=("elevator/elevator_panel", 0, 4, 0.42),
       areas=[("cells", "elevator/elevator_panel", 4)], ops=ops(4),
       solve=seq(rep("OnButton1", 6), rep("OnButton3", 3), rep("OnButton4", 2)), store=("RiddleMoon", "6032"))
 story(name="BookRowLock", cls="UnitShikakeNarabikae5", screen=372, event=31, next=371, answer="books 1 3 0 4 2",
@@ -490,7 +490,7 @@ def separate(rects):
 def story_layout(L, model):
     """Camera row and one canvas rectangle per tap."""
     node, yaw, pitch, fill = L["view"]
-    row = G.aim(piece_points(model, node), yaw, pitch, fill, PIECE_Y)
+    row = G.aim(piece_points(model, node), yaw, pitch, fill, PIECE_Y, 0.45)
     rects = []
     for a in L["areas"]:
         if isinstance(a, tuple) and a[0] == "cells":
@@ -538,9 +538,14 @@ def story_lock_template(L, model):
     y0 = min(r[1] for r in rects)
     y1 = max(r[3] for r in rects)
     if L["ok"]:
-        # The lock's own OK plate, just below its pieces and clear of the back arrow and bar.
-        oy = max(y0 - 80, -200)
-        ok = [(x0 + x1) / 2 - 60, oy - 60, (x0 + x1) / 2 + 60, oy + 60]
+        # The lock's own OK plate, just below its pieces, or beside their lowest part when
+        # that would bring it down onto the back arrow and the bar.
+        if y0 - 80 >= -200:
+            ox, oy = (x0 + x1) / 2, y0 - 80
+        else:
+            oy = y0 + 60
+            ox = x1 + 80 if x1 + 80 <= G.CANVAS_W / 2 - 70 else x0 - 80
+        ok = [ox - 60, oy - 60, ox + 60, oy + 60]
         buttons.append({"name": "OnOKButton", "rect": rect_json(ok),
                         "components": [{"type": "Image", "m_Sprite": "Locks/ok", "m_PreserveAspect": True},
                                        {"type": "Button", "m_Target": ".", "m_Message": "OnOKButton"}]})
