@@ -5,6 +5,8 @@ the wheel pictures, docs/gallery.md and one runner script per lock that opens it
 taps alone. Every lock of the gallery is described once, in LOCKS below.
 
 Usage: python3 tools/make_gallery.py [repo_dir]
+       python3 tools/make_gallery.py --check   # fails when the committed files are not
+                                              # what this script makes from the room now
 """
 
 import json
@@ -16,7 +18,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_pictures import Canvas, coverage, sd_circle, sd_segment, write_png  # noqa: E402
 import room_geometry as G  # noqa: E402
 
-ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+REPO = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+ROOT = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 and sys.argv[1] != "--check" else REPO
 CONTENT = os.path.join(ROOT, "content")
 
 EVENT = 99            # every gallery lock but the picture puzzle
@@ -1103,7 +1106,7 @@ def main():
         if L["screen_areas"]:
             lay_screen_areas(L["screen"], L["screen_areas"], story_layout(L, model)[0], model)
     write_camera_rows(model)
-    table = G.camera_rows()
+    table = G.camera_rows(os.path.join(CONTENT, "Data", "RoomCameraPos.json"))
     for screen, areas in SCREEN_AREAS.items():
         lay_screen_areas(screen, areas, table[screen], model)
 
@@ -1142,5 +1145,43 @@ def main():
     print("%d gallery locks" % len(LOCKS))
 
 
+# What the script writes, below the repository: compared file by file in check mode.
+OUTPUTS = ["content/Room/Gallery.json", "content/Locks", "content/Gallery", "content/Data/RoomCameraPos.json",
+           "content/Screen", "tests/scripts/gallery", "tests/scripts/locks", "docs/gallery.md"]
+
+
+def check():
+    """Makes everything into a scratch copy of the repository's outputs and names each
+    file that differs from the committed one: a piece the room model moved, a lock
+    whose settings changed, a hand edit of a generated file."""
+    import filecmp
+    import shutil
+    import tempfile
+    global ROOT, CONTENT
+    with tempfile.TemporaryDirectory() as tmp:
+        for rel in OUTPUTS:
+            src, dst = os.path.join(REPO, rel), os.path.join(tmp, rel)
+            os.makedirs(os.path.dirname(dst), exist_ok=True)
+            (shutil.copytree if os.path.isdir(src) else shutil.copy2)(src, dst)
+        ROOT, CONTENT = tmp, os.path.join(tmp, "content")
+        main()
+        stale = []
+        for rel in OUTPUTS:
+            a, b = os.path.join(REPO, rel), os.path.join(tmp, rel)
+            if os.path.isfile(b):
+                pairs = [(rel, a, b)]
+            else:
+                pairs = [(os.path.join(rel, os.path.relpath(os.path.join(d, f), b)), os.path.join(a, os.path.relpath(
+                    os.path.join(d, f), b)), os.path.join(d, f)) for d, _, fs in os.walk(b) for f in fs]
+            stale += [r for r, x, y in pairs if not os.path.exists(x) or not filecmp.cmp(x, y, shallow=False)]
+    if stale:
+        print("out of date with the room (run python3 tools/make_gallery.py):\n  " + "\n  ".join(sorted(stale)))
+        return 1
+    print("the lock screens and the gallery are up to date")
+    return 0
+
+
 if __name__ == "__main__":
+    if len(sys.argv) > 1 and sys.argv[1] == "--check":
+        sys.exit(check())
     main()

@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev
   libharfbuzz-dev libfribidi-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   fonts-noto-core fonts-noto-ui-core fonts-noto-cjk
+  python3
 )
 
 missing=()
