@@ -473,6 +473,22 @@ def grow(r, size):
     return [cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2]
 
 
+EDGE = 8    # canvas units kept free at the screen's sides
+
+
+def clip(r):
+    """The part of a rectangle on the screen (a piece at the view's edge)."""
+    hw, hh = G.CANVAS_W / 2 - EDGE, G.CANVAS_H / 2 - EDGE
+    return [max(r[0], -hw), max(r[1], -hh), min(r[2], hw), min(r[3], hh)]
+
+
+def inside(r):
+    """The rectangle moved back onto the screen where growing pushed it off."""
+    hw = G.CANVAS_W / 2 - EDGE
+    dx = max(0.0, -hw - r[0]) - max(0.0, r[2] - hw)
+    return [r[0] + dx, r[1], r[2] + dx, r[3]]
+
+
 def separate(rects):
     """Neighbouring areas that overlap give way to each other halfway between their middles."""
     for i in range(len(rects)):
@@ -589,6 +605,7 @@ def story_screen(i, L):
 # Camera rows of other story screens, aimed like the locks' at what they show:
 # screen -> (nodes, yaw, pitch, share of the width, lift, share of the height).
 SCREEN_VIEWS = {
+    102: (["room1f/closet_door", "room1f/elevator_frame"], 180, 8, 0.95, 30, 0.6),
     120: ("room1f/closet_door", 180, 5, 0.8, 60, 0.62),
     140: ("room1f/poster_hint357", 0, 0, 0.8, 60, 0.62),
     200: (["room1f/seiza_case_lock", CASE_PLACES[0]], 90, 30, 0.6, 60, 0.5),
@@ -607,6 +624,12 @@ SCREEN_VIEWS = {
 
 # Tap areas of other story screens laid over their pieces too: screen -> child -> node.
 SCREEN_AREAS = {
+    100: {"ScreenButton110": ["room1f/star_atlas", "room1f/pickup_supana"], "ScreenButton132": ROCKET_DIALS,
+          "ScreenButton130": ["room1f/telescope_tube"], "ScreenButton140": "room1f/poster_hint357",
+          "ScreenButton145": ["room1f/donut_box", "room1f/donuts_box_futa"]},
+    101: {"ScreenButton110": "room1f/rocket_table", "ScreenButton111": "room1f/wall_cabinet", "ScreenButton200": "room1f/seiza_case",
+          "ScreenButton351": "room1f/figure"},
+    103: {"ScreenButton370": "room1f/hondana_ugoku/bookshelf"},
     200: {"CaseLock": "room1f/seiza_case_lock"},
     204: {"ScreenButton211": CASE_PLACES[0], "ScreenButton210": CASE_PLACES[1:3], "ScreenButton212": CASE_PLACES[3:]},
     210: {"SeizaButton5": CASE_PLACES[1], "SeizaButton8": CASE_PLACES[2]},
@@ -626,7 +649,8 @@ def lay_screen_areas(screen, areas, row, model):
     over their pieces as the screen's camera row sees them, leaving the rest of the
     hand-written screen as it is."""
     names = list(areas)
-    rects = separate([grow(G.cover_rect(row, piece_points(model, areas[n])), MIN_AREA) for n in names])
+    rects = separate([inside(grow(clip(G.cover_rect(row, piece_points(model, areas[n]))), MIN_AREA))
+                      for n in names])
     own = dict(zip(names, rects))
     path = os.path.join(CONTENT, "Screen", "Screen%d.json" % screen)
     with open(path) as f:
