@@ -1,34 +1,15 @@
-// A named send against a direct virtual call to the same handler.
+// A named send against a direct virtual call to the same handler, and the allocations
+// a send makes (none).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Fields.h"
+#include "count_allocations.h"
 #include "engine/World.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// Counts every allocation, so the benchmark can show that a send makes none.
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-// new and delete are replaced as a pair (malloc and free); gcc, seeing free() where a
-// delete-expression was inlined, takes it for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -55,12 +36,12 @@ void BM_SendByName(benchmark::State& state) {
   auto* o = world.CreateObject("PanelWall");
   o->SetTag("PanelWall");
   auto* t = o->AddComponent<Target>();
-  const long long before = g_allocations.load();
+  const long long before = benchalloc::Count();
   for (auto _ : state) {
     world.bus().Send(o, "OnScreenButton", 1);
   }
   state.counters["allocs_per_send"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(benchalloc::Count() - before) / static_cast<double>(state.iterations());
   benchmark::DoNotOptimize(t->sum);
 }
 BENCHMARK(BM_SendByName);
@@ -103,11 +84,11 @@ void BM_SendVsVirtualInterleaved(benchmark::State& state) {
   std::vector<double> sendNs, virtualNs, ratios, mixedRatios;
   long long sendAllocs = 0;
   for (auto _ : state) {
-    const long long before = g_allocations.load();
+    const long long before = benchalloc::Count();
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kBatch; ++i) world.bus().Send(o, "OnScreenButton", 1);
     const auto t1 = std::chrono::steady_clock::now();
-    sendAllocs += g_allocations.load() - before;
+    sendAllocs += benchalloc::Count() - before;
     for (int i = 0; i < kBatch; ++i) {
       Target* p = t;
       benchmark::DoNotOptimize(p);

@@ -6,41 +6,22 @@
 //   render_bench --shot=DIR   also writes DIR/room_540x960.png and DIR/room_letterbox.png
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "count_allocations.h"
 #include "engine/Log.h"
 #include "engine/Scene3D.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "engine/frontend/Capture.h"
 #include "engine/frontend/Renderer.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// Counts every allocation, so that the steady-frame benchmark can show there are none.
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-// new and delete are replaced as a pair (malloc and free); gcc, seeing free() where a
-// delete-expression was inlined, takes it for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -221,11 +202,11 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
   f.renderer->Finish();
   long long allocs = 0;
   for (auto _ : state) {
-    const long long before = g_allocations.load();
+    const long long before = benchalloc::Count();
     f.world.Step(1.f / 60.f);
     f.renderer->Render(f.world, nullptr);
     f.world.EndFrame();
-    allocs += g_allocations.load() - before;
+    allocs += benchalloc::Count() - before;
     f.renderer->Finish();
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
@@ -242,13 +223,13 @@ void BM_TraversalAt10x(benchmark::State& state) {
   std::vector<double> oneUs, tenUs, ratios;
   long long allocs = 0;
   for (auto _ : state) {
-    const long long before = g_allocations.load();
+    const long long before = benchalloc::Count();
     const auto t0 = std::chrono::steady_clock::now();
     one.renderer->BuildDrawLists(one.world, nullptr);
     const auto t1 = std::chrono::steady_clock::now();
     ten.renderer->BuildDrawLists(ten.world, nullptr);
     const auto t2 = std::chrono::steady_clock::now();
-    allocs += g_allocations.load() - before;
+    allocs += benchalloc::Count() - before;
     const double a = std::chrono::duration<double, std::micro>(t1 - t0).count();
     const double b = std::chrono::duration<double, std::micro>(t2 - t1).count();
     oneUs.push_back(a);
