@@ -639,7 +639,13 @@ SCREEN_AREAS = {
     120: {"ScreenButton121": "clues/closet_lock"},
     351: {"BlueEye": "room1f/uchuhikoshi_blue_eye", "YellowEye": "room1f/uchuhikoshi_yellow_eye",
           "RedEye": "room1f/uchuhikoshi_red_eye"},
-    402: {"ScreenButton454": "clues/projector_base_plate", "ScreenButton455": "clues/projector_panel"},
+    402: {"ScreenButton454": "clues/projector_base_plate", "ScreenButton455": "clues/projector_panel",
+          "ScreenButton456": "room2f/anime_item_usb"},
+    403: {"ScreenButton490": "room2f/rocket_ornament"},
+    501: {"ScreenButton510": "room3f/desk3f"},
+    502: {"ScreenButton530": "room3f/sun_box"},
+    600: {"ScreenButton560": "room3f/jewel_stand",
+          "ScreenButton630": ["room3f/train_kyakusha_tobiraL", "room3f/train_kyakusha_tobiraR"]},
     503: {"ScreenButton505": "clues/timetable", "ScreenButton550": ["room3f/door3FL", "room3f/door3FR"]},
 }
 
