@@ -639,6 +639,7 @@ SCREEN_AREAS = {
     120: {"ScreenButton121": "clues/closet_lock"},
     351: {"BlueEye": "room1f/uchuhikoshi_blue_eye", "YellowEye": "room1f/uchuhikoshi_yellow_eye",
           "RedEye": "room1f/uchuhikoshi_red_eye"},
+    401: {"ScreenButton420": "room2f/console2f"},
     402: {"ScreenButton454": "clues/projector_base_plate", "ScreenButton455": "clues/projector_panel",
           "ScreenButton456": "room2f/anime_item_usb"},
     403: {"ScreenButton490": "room2f/rocket_ornament"},
