@@ -233,8 +233,11 @@ void FrameDrawList::Build(World& world, const std::function<TextRenderer*()>& te
         return a.second.index < b.second.index;
       });
       // Opaque pieces near to far, so that the depth test spares the shading of what is hidden.
-      std::stable_sort(cd.opaque.begin(), cd.opaque.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return glm::dot(pieces[a].centre - pos, forward) < glm::dot(pieces[b].centre - pos, forward);
+      // Ties keep the order of the pieces (the list is by index): a stable sort would take a
+      // buffer from the heap every frame.
+      std::sort(cd.opaque.begin(), cd.opaque.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const float da = glm::dot(pieces[a].centre - pos, forward), db = glm::dot(pieces[b].centre - pos, forward);
+        return da != db ? da < db : a < b;
       });
       for (auto& [d, t] : far) cd.transparent.push_back(t);
       particleEye = std::pair{pos, forward};
