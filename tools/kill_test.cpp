@@ -191,6 +191,24 @@ std::vector<std::string> Disagreements(const Snapshot& s) {
   return out;
 }
 
+// The content check a boot runs, done once in this process before any game is forked:
+// each game process inherits its result and starts at once, so the rounds spend their
+// time saving rather than reading every content file again. Its game, on a folder of
+// its own, is gone again (no thread of it left) before the first fork.
+bool CheckContentBeforeForking(const fs::path& content, const fs::path& scratch) {
+  eng::log::SetQuiet(true);
+  eng::TestPlatform platform;
+  eng::RecordingAudio audio(content);
+  bool ok = false;
+  {
+    game::Game g(content, scratch, platform, audio);
+    ok = g.Boot(game::Game::Checks::FilesOnly);
+  }
+  std::error_code ec;
+  fs::remove_all(scratch, ec);
+  return ok;
+}
+
 // The game process: boots the real game on the save folder, then plays steps from
 // `next` on, reporting each finished step with the tables it saved.
 [[noreturn]] void PlayChild(const fs::path& content, const fs::path& saves, long next, int out) {
@@ -267,6 +285,10 @@ int main(int argc, char** argv) {
   fs::remove_all(o.dir, ec);
   fs::create_directories(o.dir);
   const fs::path file = o.dir / "save.db";
+  if (!CheckContentBeforeForking(o.content, o.dir / "content_check")) {
+    std::printf("the content check failed on %s\n", o.content.string().c_str());
+    return 2;
+  }
 
   std::mt19937 rng(o.seed);
   std::uniform_int_distribution<int> delay(0, o.maxDelayMs * 1000);
