@@ -14,7 +14,6 @@ inline constexpr std::string_view kItemGiven = "item given";    ///< the compone
 inline constexpr std::string_view kItemNeeded = "item needed";  ///< the component wants this item selected
 inline constexpr std::string_view kItemShown = "item shown";    ///< the component shows this item's picture
 inline constexpr std::string_view kHint = "hint";               ///< needs "Hint/Hint<N>"
-inline constexpr std::string_view kAnswer = "answer";           ///< needs "Answer/Answer<N>"
 inline constexpr std::string_view kTemplate = "template";       ///< needs that template
 inline constexpr std::string_view kPicture = "picture";         ///< needs that picture
 inline constexpr std::string_view kTerm = "term";               ///< needs a row in the term table
