@@ -250,15 +250,31 @@ bool Applies(const ContentIndex& index, const story::FixedNumber& use) {
   });
 }
 
+// The link kind of a story::Use (a switch, so a new use cannot go without one).
+std::string_view KindOf(story::Use use) {
+  switch (use) {
+    case story::Use::screen:
+      return link::kScreen;
+    case story::Use::eventSet:
+      return link::kEventSet;
+    case story::Use::eventRead:
+      return link::kEventRead;
+    case story::Use::itemGiven:
+      return link::kItemGiven;
+    case story::Use::itemNeeded:
+      return link::kItemNeeded;
+    case story::Use::cameraRow:
+      return link::kCameraRow;
+  }
+  return {};
+}
+
 // The code's fixed numbers that apply, as numbers found in "(game code)".
 void AddCodeNumbers(ContentIndex& index) {
-  // The link kind of each story::Use, in its order.
-  static constexpr std::string_view kKindOf[] = {link::kScreen,    link::kEventSet,   link::kEventRead,
-                                                 link::kItemGiven, link::kItemNeeded, link::kCameraRow};
   for (const auto& use : story::kFixedNumbers) {
     if (!Applies(index, use)) continue;
     index.numbers.push_back({{std::string(kGameCode), std::string(use.component) + "." + std::string(use.step), ""},
-                             std::string(kKindOf[static_cast<int>(use.use)]),
+                             std::string(KindOf(use.use)),
                              use.value});
   }
 }
