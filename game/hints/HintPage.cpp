@@ -1,7 +1,9 @@
 #include "game/hints/HintPage.h"
 
 #include <array>
-#include <span>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "engine/ContentLinks.h"
 #include "engine/Fields.h"
@@ -15,7 +17,36 @@ using HP = HintPage;
 
 namespace {
 constexpr auto kOptional = eng::SendOption::ReceiverOptional;
+
+// A send one of the page's settings asks for: the setting, the tag and the message.
+struct TaggedSend {
+  std::string field, tag, message;
+};
+
+// The drawers and doors the page shows open or closed, by their numbered tags; the page
+// sends these and the content check reads the same list.
+std::vector<TaggedSend> StateSends(const HintPage& p) {
+  std::vector<TaggedSend> out;
+  const auto family = [&out](const std::string& name, std::initializer_list<std::array<bool, 2>> flags) {
+    int k = 0;
+    for (const auto& [open, close] : flags) {
+      const std::string tag = name + std::to_string(++k);
+      if (open) out.push_back({"m_On" + tag + "Open", tag, "OpenState" + name});
+      if (close) out.push_back({"m_On" + tag + "Close", tag, "CloseState" + name});
+    }
+  };
+  family("Hikidashi", {{p.m_OnHikidashi1Open, p.m_OnHikidashi1Close},
+                       {p.m_OnHikidashi2Open, p.m_OnHikidashi2Close},
+                       {p.m_OnHikidashi3Open, p.m_OnHikidashi3Close},
+                       {p.m_OnHikidashi4Open, p.m_OnHikidashi4Close}});
+  family("Hiraki", {{p.m_OnHiraki1Open, p.m_OnHiraki1Close},
+                    {p.m_OnHiraki2Open, p.m_OnHiraki2Close},
+                    {p.m_OnHiraki3Open, p.m_OnHiraki3Close},
+                    {p.m_OnHiraki4Open, p.m_OnHiraki4Close},
+                    {p.m_OnHiraki5Open, p.m_OnHiraki5Close}});
+  return out;
 }
+}  // namespace
 
 const eng::TypeInfo& HintPage::StaticType() {
   static const eng::TypeInfo t = eng::MakeType<HintPage>(
@@ -50,25 +81,7 @@ void HintPage::SetHintPage() {
   if (m_OnSendTag2 && !m_SendMessage2.empty()) SendTag(m_SendTag2, m_SendMessage2, {}, kOptional);
   if (m_OnSendPass1 && !m_SendMessagePass1.empty()) SendPass(m_SendPass1, m_SendMessagePass1);
   if (m_OnSendPass2 && !m_SendMessagePass2.empty()) SendPass(m_SendPass2, m_SendMessagePass2);
-  const bool drawers[4][2] = {{m_OnHikidashi1Open, m_OnHikidashi1Close},
-                              {m_OnHikidashi2Open, m_OnHikidashi2Close},
-                              {m_OnHikidashi3Open, m_OnHikidashi3Close},
-                              {m_OnHikidashi4Open, m_OnHikidashi4Close}};
-  for (int k = 0; k < 4; ++k) {
-    const std::string tag = "Hikidashi" + std::to_string(k + 1);
-    if (drawers[k][0]) SendTag(tag, "OpenStateHikidashi", {}, kOptional);
-    if (drawers[k][1]) SendTag(tag, "CloseStateHikidashi", {}, kOptional);
-  }
-  const bool doors[5][2] = {{m_OnHiraki1Open, m_OnHiraki1Close},
-                            {m_OnHiraki2Open, m_OnHiraki2Close},
-                            {m_OnHiraki3Open, m_OnHiraki3Close},
-                            {m_OnHiraki4Open, m_OnHiraki4Close},
-                            {m_OnHiraki5Open, m_OnHiraki5Close}};
-  for (int k = 0; k < 5; ++k) {
-    const std::string tag = "Hiraki" + std::to_string(k + 1);
-    if (doors[k][0]) SendTag(tag, "OpenStateHiraki", {}, kOptional);
-    if (doors[k][1]) SendTag(tag, "CloseStateHiraki", {}, kOptional);
-  }
+  for (const TaggedSend& send : StateSends(*this)) SendTag(send.tag, send.message, {}, kOptional);
 }
 
 void HintPage::ListLinks(eng::ContentLinks& out) const {
@@ -76,25 +89,7 @@ void HintPage::ListLinks(eng::ContentLinks& out) const {
   if (m_OnSendTag2) out.SendToTag("m_SendMessage2", m_SendTag2, m_SendMessage2);
   if (m_OnSendPass1) out.FindsBelow("m_SendPass1", "RoomController", m_SendPass1, m_SendMessagePass1);
   if (m_OnSendPass2) out.FindsBelow("m_SendPass2", "RoomController", m_SendPass2, m_SendMessagePass2);
-  // The drawers and doors the page shows open or closed, by their numbered tags.
-  const auto states = [&out](const std::string& family, std::span<const std::array<bool, 2>> flags) {
-    for (std::size_t k = 0; k < flags.size(); ++k) {
-      const std::string tag = family + std::to_string(k + 1);
-      if (flags[k][0]) out.SendToTag("m_On" + tag + "Open", tag, "OpenState" + family);
-      if (flags[k][1]) out.SendToTag("m_On" + tag + "Close", tag, "CloseState" + family);
-    }
-  };
-  const std::array<bool, 2> drawers[] = {{m_OnHikidashi1Open, m_OnHikidashi1Close},
-                                         {m_OnHikidashi2Open, m_OnHikidashi2Close},
-                                         {m_OnHikidashi3Open, m_OnHikidashi3Close},
-                                         {m_OnHikidashi4Open, m_OnHikidashi4Close}};
-  const std::array<bool, 2> doors[] = {{m_OnHiraki1Open, m_OnHiraki1Close},
-                                       {m_OnHiraki2Open, m_OnHiraki2Close},
-                                       {m_OnHiraki3Open, m_OnHiraki3Close},
-                                       {m_OnHiraki4Open, m_OnHiraki4Close},
-                                       {m_OnHiraki5Open, m_OnHiraki5Close}};
-  states("Hikidashi", drawers);
-  states("Hiraki", doors);
+  for (const TaggedSend& send : StateSends(*this)) out.SendToTag(send.field, send.tag, send.message);
 }
 
 }  // namespace game

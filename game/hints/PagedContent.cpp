@@ -1,6 +1,8 @@
 #include "game/hints/PagedContent.h"
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/ContentLinks.h"
 #include "engine/Fields.h"
@@ -24,6 +26,29 @@ namespace h = helpers;
 namespace {
 using story::kTelescopeScreen;
 constexpr auto kOptional = eng::SendOption::ReceiverOptional;
+
+// A send one of the content's settings asks for: the setting, the tag and the message.
+struct TaggedSend {
+  std::string field, tag, message;
+};
+
+// The drawers and doors that closing puts back as they were, by their numbered tags; the
+// content sends these and the content check reads the same list.
+std::vector<TaggedSend> RestoreSends(const PagedContent& c) {
+  std::vector<TaggedSend> out;
+  const auto family = [&out](const std::string& name, std::initializer_list<bool> flags) {
+    int k = 0;
+    for (const bool on : flags) {
+      const std::string n = std::to_string(++k);
+      if (on) out.push_back({"m_OnChange" + name + "State" + n, name + n, "RestoreState" + name});
+    }
+  };
+  family("Hikidashi", {c.m_OnChangeHikidashiState1, c.m_OnChangeHikidashiState2, c.m_OnChangeHikidashiState3,
+                       c.m_OnChangeHikidashiState4});
+  family("Hiraki", {c.m_OnChangeHirakiState1, c.m_OnChangeHirakiState2, c.m_OnChangeHirakiState3,
+                    c.m_OnChangeHirakiState4, c.m_OnChangeHirakiState5});
+  return out;
+}
 }  // namespace
 
 const eng::TypeInfo& PagedContent::StaticType() {
@@ -128,14 +153,7 @@ void PagedContent::RestoreRoom() {
     SendTag("RoomController", "UnDispBoenkyoObj", {}, kOptional);
   }
   SendTag("RoomController", "HintEndProjectorState", {}, kOptional);
-  const bool drawers[] = {m_OnChangeHikidashiState1, m_OnChangeHikidashiState2, m_OnChangeHikidashiState3,
-                          m_OnChangeHikidashiState4};
-  for (int k = 0; k < 4; ++k)
-    if (drawers[k]) h::SendToAllTagged(*this, "Hikidashi" + std::to_string(k + 1), "RestoreStateHikidashi");
-  const bool doors[] = {m_OnChangeHirakiState1, m_OnChangeHirakiState2, m_OnChangeHirakiState3, m_OnChangeHirakiState4,
-                        m_OnChangeHirakiState5};
-  for (int k = 0; k < 5; ++k)
-    if (doors[k]) h::SendToAllTagged(*this, "Hiraki" + std::to_string(k + 1), "RestoreStateHiraki");
+  for (const TaggedSend& send : RestoreSends(*this)) h::SendToAllTagged(*this, send.tag, send.message);
   if (m_OnEndSendMessage && !m_EndSendMessage.empty()) SendTag(m_EndSendTag, m_EndSendMessage);
   RestoreGameObject();
 }
@@ -146,18 +164,7 @@ void PagedContent::ListLinks(eng::ContentLinks& out) const {
   if (m_OnEvent && m_SaveEventPageNo != 0) out.Names("m_EventNo", link::kEventSet, m_EventNo);
   if (m_OnStartSendMessage) out.SendToTag("m_StartSendMessage", m_StartSendTag, m_StartSendMessage);
   if (m_OnEndSendMessage) out.SendToTag("m_EndSendMessage", m_EndSendTag, m_EndSendMessage);
-  const bool drawers[] = {m_OnChangeHikidashiState1, m_OnChangeHikidashiState2, m_OnChangeHikidashiState3,
-                          m_OnChangeHikidashiState4};
-  for (int k = 0; k < 4; ++k)
-    if (drawers[k])
-      out.SendToTag("m_OnChangeHikidashiState" + std::to_string(k + 1), "Hikidashi" + std::to_string(k + 1),
-                    "RestoreStateHikidashi");
-  const bool doors[] = {m_OnChangeHirakiState1, m_OnChangeHirakiState2, m_OnChangeHirakiState3, m_OnChangeHirakiState4,
-                        m_OnChangeHirakiState5};
-  for (int k = 0; k < 5; ++k)
-    if (doors[k])
-      out.SendToTag("m_OnChangeHirakiState" + std::to_string(k + 1), "Hiraki" + std::to_string(k + 1),
-                    "RestoreStateHiraki");
+  for (const TaggedSend& send : RestoreSends(*this)) out.SendToTag(send.field, send.tag, send.message);
 }
 
 }  // namespace game
