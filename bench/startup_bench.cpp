@@ -47,11 +47,9 @@ void FillStore(eng::SaveStore& s) {
   s.Flush();
 }
 
-void Register() { benchgame::RegisterGameTypesQuietly(); }
-
 // The main scene from its file to the end of start-up (consent answer included).
 void BM_TitleSceneStartUp(benchmark::State& state) {
-  Register();
+  benchgame::RegisterGameTypesQuietly();
   eng::Resources res(OBS_CONTENT_DIR);
   eng::TestPlatform platform;
   platform.SetScreenSize(1080, 2400);
@@ -74,7 +72,7 @@ BENCHMARK(BM_TitleSceneStartUp)->Unit(benchmark::kMicrosecond);
 // content file read and checked, the loading scene, then the main scene up to the
 // title shown ("DispTitle" handled). The 4 s pass as simulated frames.
 void BM_LaunchToTitle(benchmark::State& state) {
-  Register();
+  benchgame::RegisterGameTypesQuietly();
   eng::TestPlatform platform;
   platform.SetScreenSize(1080, 1920);
   eng::RecordingAudio audio;
@@ -108,7 +106,7 @@ BENCHMARK(BM_LaunchToTitle)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Reading the whole save into the state.
 void BM_DataLoadProc(benchmark::State& state) {
-  Register();
+  benchgame::RegisterGameTypesQuietly();
   eng::TestPlatform platform;
   auto store = eng::SaveStore::OpenInMemory();
   FillStore(*store);
@@ -129,7 +127,7 @@ BENCHMARK(BM_DataLoadProc)->Unit(benchmark::kMicrosecond);
 // Every iteration stores a string that differs from the one before (only flag n set),
 // so each one is a real write and a real commit, never a write of an unchanged value.
 void BM_SaveEventInfoProcOnDisk(benchmark::State& state) {
-  Register();
+  benchgame::RegisterGameTypesQuietly();
   const char* env = std::getenv("OBS_BENCH_DIR");
   const fs::path dir = env && *env ? fs::path(env) / "startup" : fs::current_path() / "bench_startup";
   fs::remove_all(dir);
