@@ -21,6 +21,7 @@
 #include "engine/SimulatedAds.h"
 #include "engine/World.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/StoryNumbers.h"
 #include "game/hints/HintBase.h"
 #include "game/hints/HintSpecials.h"
 #include "game/navigation/SetCameraPos.h"
@@ -140,7 +141,8 @@ class HintOrderWalk : public ::testing::TestWithParam<int> {
     for (int p = 0; p < pages; ++p) {
       ASSERT_EQ(paged->m_PageNo, p) << root;
       EXPECT_TRUE(Find(root + "/Page" + std::to_string(p + 1))->activeSelf()) << root << " page " << p + 1;
-      const int screen = floorViews ? (p == 0 ? 265 : 285) : paged->m_ScreenNo[p];
+      const int screen = floorViews ? (p == 0 ? game::story::kPanel1FFirstScreen : game::story::kPanelTurned2FScreen)
+                                    : paged->m_ScreenNo[p];
       const auto info = game::SetCameraPos::ScreenPos(world(), screen);
       EXPECT_NE(info.cameraPos, eng::Vec3(0, 0, 0)) << root << " page " << p + 1 << ": no camera row for " << screen;
       EXPECT_LT(glm::length(cam->localPosition() - info.cameraPos), 1e-3f) << root << " page " << p + 1;
