@@ -64,11 +64,12 @@ void Append(std::vector<std::string>& out, const std::vector<Step>& steps) {
   for (const Step& s : steps) out.insert(out.end(), s.lines.begin(), s.lines.end());
 }
 
-int SelectedItem() {
+int ItemIn(int state) {
   for (std::size_t i = 0; i < AC::itemInfo.size(); ++i)
-    if (AC::itemInfo[i] == Const::ItemInfo::SELECT_ITEM) return static_cast<int>(i);
+    if (AC::itemInfo[i] == state) return static_cast<int>(i);
   return -1;
 }
+int SelectedItem() { return ItemIn(Const::ItemInfo::SELECT_ITEM); }
 
 }  // namespace
 
@@ -203,8 +204,11 @@ struct Solver::Impl {
     }());
     runner->SetEcho(false);
     for (const auto& l : setup) Line(l);
-    for (const auto& l : newGame)
-      if (!Line(l)) throw std::runtime_error("a new game does not start: " + runner->lastFailure());
+    for (const auto& l : newGame) {
+      if (!Line(l)) throw std::runtime_error("the start script fails: " + l + ": " + runner->lastFailure());
+      // What the way to the start showed counts as seen.
+      if (runner->game()) screensSeen.insert(AC::nowScreenNo);
+    }
   }
 
   // Puts `state` back as a continued game at screen 100: the save store written, the
@@ -212,6 +216,18 @@ struct Solver::Impl {
   bool Restore(const ProgressState& state) {
     const auto t0 = Clock::now();
     ++rep.restores;
+    if (opt.hardRestore) {
+      // As a player would: the app ends, the save is there, the game starts and continues.
+      Line("restart");
+      state.WriteTo(*eng::SaveStore::Open(opt.workDir));
+      Step s;
+      bool ok = Line("start") && Line(std::string("tap ") + kLoadButton);
+      if (ok) Settle(s);
+      TakeErrors();
+      rep.restoreSeconds += Since(t0);
+      cur = 0;
+      return ok && ProgressState::FromGame().Key() == state.Key();
+    }
     Game* g = runner->game();
     Step s;
     // Boards are closed the way the player closes them; the title does not take them away.
@@ -283,7 +299,7 @@ struct Solver::Impl {
     std::ostringstream k;
     // The arrows' targets and the back table stand for the way here: two ways to one
     // screen that leave the same arrows are the same view.
-    k << AC::nowScreenNo << " sel" << SelectedItem() << " f" << AC::floor;
+    k << AC::nowScreenNo << " sel" << SelectedItem() << " f" << AC::floor << " zoom" << ItemIn(Const::ItemInfo::ZOOM_ITEM);
     if (eng::Object* pw = w.bus().FindByTag("PanelWall"))
       if (auto* wall = pw->GetComponent<PanelWall>()) {
         k << " <" << wall->m_LeftNo << ">" << wall->m_RightNo << "^" << wall->m_BackNo;
@@ -318,6 +334,11 @@ struct Solver::Impl {
   // Brings the game to view `vi` of node `n`: along known taps from the view on show,
   // or from the state put back.
   bool GoTo(Node& n, int vi) {
+    if (cur >= 0 && ProgressState::FromGame().Key() != n.key) {
+      // Progress changed after the game looked idle: that last move is not what it seemed.
+      ++rep.unreproducible;
+      cur = -1;
+    }
     if (cur == vi) return true;
     if (cur >= 0) {
       // Shortest known taps from here.
@@ -348,7 +369,7 @@ struct Solver::Impl {
         for (const Step* s : steps) ok = ok && Run(*s);
         rep.moveSeconds += Since(t0);
         TakeErrors();
-        if (ok && Look().key == n.views[static_cast<std::size_t>(vi)].key) {
+        if (ok && ProgressState::FromGame().Key() == n.key && Look().key == n.views[static_cast<std::size_t>(vi)].key) {
           cur = vi;
           return true;
         }
@@ -361,6 +382,13 @@ struct Solver::Impl {
     rep.moveSeconds += Since(t0);
     TakeErrors();
     if (!ok || Look().key != n.views[static_cast<std::size_t>(vi)].key) {
+      cur = -1;
+      return false;
+    }
+    if (ProgressState::FromGame().Key() != n.key) {
+      // Taps that made no progress when the view was found made some now: the state
+      // put back is not the one the view was found in.
+      ++rep.unreproducible;
       cur = -1;
       return false;
     }
@@ -436,8 +464,22 @@ struct Solver::Impl {
   void Explore(int ni) {
     Node& n0 = nodes[static_cast<std::size_t>(ni)];
     n0.views.clear();
+    // A state explored again (a lock whose clue was learnt since) keeps its moves in
+    // their places, since edges name them by place; new ones go after.
+    std::vector<Found> before = std::move(n0.found);
     n0.found.clear();
     n0.blockedLocks.clear();
+    struct Merge {
+      Node& n;
+      std::vector<Found>& before;
+      ~Merge() {
+        for (Found& f : n.found)
+          if (std::none_of(before.begin(), before.end(),
+                           [&](const Found& g) { return g.id == f.id && g.after.Key() == f.after.Key(); }))
+            before.push_back(std::move(f));
+        n.found = std::move(before);
+      }
+    } merge{n0, before};
     if (!Restore(n0.state)) {
       Fail("error", "the state cannot be put back through the save store", PathScript(ni, false));
       nodes[static_cast<std::size_t>(ni)].explored = true;
@@ -445,25 +487,50 @@ struct Solver::Impl {
     }
     AddView(n0, Look(), {});
     cur = 0;
+    // A trial's result is looked at where the trial was made: the views on the way there
+    // are recorded, taps are tried only on that screen.
+    int focus = -1;
+    if (opt.reduce && n0.trial && n0.parentEdge >= 0) {
+      const Edge& e = edges[static_cast<std::size_t>(n0.parentEdge)];
+      const Found& f = nodes[static_cast<std::size_t>(e.from)].found[static_cast<std::size_t>(e.found)];
+      focus = f.screen;
+      int at = 0;
+      for (const Step& s : f.nav) {
+        if (!Run(s)) break;
+        ++rep.moves;
+        TakeErrors();
+        if (ProgressState::FromGame().Key() != n0.key) break;
+        std::vector<Step> p = nodes[static_cast<std::size_t>(ni)].views[static_cast<std::size_t>(at)].path;
+        p.push_back(s);
+        const int next = AddView(nodes[static_cast<std::size_t>(ni)], Look(), std::move(p));
+        nodes[static_cast<std::size_t>(ni)].views[static_cast<std::size_t>(at)].nav.emplace_back(s, next);
+        at = next;
+        cur = next;
+      }
+    }
     for (std::size_t vi = 0; vi < nodes[static_cast<std::size_t>(ni)].views.size(); ++vi) {
       const int v = static_cast<int>(vi);
+      const int screenNo = nodes[static_cast<std::size_t>(ni)].views[vi].screen;
+      if (focus >= 0 && screenNo != focus) continue;
+      if (!opt.screenRanges.empty() && vi > 0 &&
+          std::none_of(opt.screenRanges.begin(), opt.screenRanges.end(),
+                       [&](const auto& r) { return screenNo >= r.first && screenNo <= r.second; }))
+        continue;
       const std::vector<std::string> taps = nodes[static_cast<std::size_t>(ni)].views[vi].taps;
       const std::vector<std::string> lockPaths = nodes[static_cast<std::size_t>(ni)].views[vi].lockNames;
-      if (getenv("SOLVER_DEBUG")) {
-        std::string d = "  view " + std::to_string(vi) + ": " + nodes[static_cast<std::size_t>(ni)].views[vi].key;
-        if (opt.trace) opt.trace(d);
-      }
+      if (opt.trace && opt.traceViews) opt.trace("  view " + std::to_string(vi) + ": " + nodes[static_cast<std::size_t>(ni)].views[vi].key);
       const int selected = SelectedItemOf(nodes[static_cast<std::size_t>(ni)], v);
       for (const std::string& t : taps) {
         // With an item selected the other cells are not tried (selecting another is done
         // from the view without a selection), nor the selected cell's zoom board but
         // from the first view.
         if (selected >= 0 && t.rfind(kItemCells, 0) == 0 &&
-            !(t == kItemCells + std::to_string(selected) && nodes[static_cast<std::size_t>(ni)].views[vi].path.size() == 1))
+            !(t == kItemCells + std::to_string(selected) &&
+              nodes[static_cast<std::size_t>(ni)].views[vi].screen == nodes[static_cast<std::size_t>(ni)].views[0].screen))
           continue;
         Node& n = nodes[static_cast<std::size_t>(ni)];
         if (!GoTo(n, v)) {
-          if (opt.trace && getenv("SOLVER_DEBUG")) opt.trace("  cannot go back to view " + std::to_string(v) + ": " + runner->lastFailure() + " now " + Look().key);
+          if (opt.trace && opt.traceViews) opt.trace("  cannot go back to view " + std::to_string(v) + ": " + runner->lastFailure());
           break;
         }
         Step s;
@@ -652,7 +719,8 @@ struct Solver::Impl {
     std::vector<std::string> out;
     if (withSetup) out = setup;
     out.insert(out.end(), newGame.begin(), newGame.end());
-    bool first = true;
+    // A search that starts from a script's state starts each move from a continued game.
+    bool first = opt.startScript.empty();
     for (int e : EdgePath(ni)) {
       const Edge& ed = edges[static_cast<std::size_t>(e)];
       const Found& f = nodes[static_cast<std::size_t>(ed.from)].found[static_cast<std::size_t>(ed.found)];
@@ -709,6 +777,32 @@ struct Solver::Impl {
                std::to_string(bad) + " (" + what + ")",
            PathScript(bad));
     }
+    // The state graph per floor: states as points (trials small and grey, the cleared
+    // state and softlocks marked), moves as arrows, trials dashed.
+    auto floorOf = [&](const Node& n) { return n.state.flags[40] ? 2 : n.state.flags[24] ? 1 : 0; };
+    rep.dot.assign(3, "");
+    for (int fl = 0; fl < 3; ++fl) {
+      std::ostringstream d;
+      d << "digraph states {\n  graph [rankdir=LR, ranksep=0.3, nodesep=0.05];\n"
+        << "  node [shape=point, width=0.08, label=\"\"];\n  edge [arrowsize=0.3, penwidth=0.5];\n";
+      for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (floorOf(nodes[i]) != fl) continue;
+        d << "  s" << i;
+        if (nodes[i].state.cleared()) d << " [width=0.25, color=green]";
+        else if (!reach[i] && nodes[i].explored) d << " [width=0.2, color=red]";
+        else if (nodes[i].trial) d << " [width=0.04, color=gray]";
+        d << ";\n";
+      }
+      for (const Edge& e : edges) {
+        const int a = floorOf(nodes[static_cast<std::size_t>(e.from)]), b = floorOf(nodes[static_cast<std::size_t>(e.to)]);
+        if (a != fl && b != fl) continue;
+        if (a != fl) d << "  s" << e.from << " [color=blue];\n";
+        if (b != fl) d << "  s" << e.to << " [color=blue];\n";
+        d << "  s" << e.from << " -> s" << e.to << (e.trial ? " [style=dashed, color=gray]" : "") << ";\n";
+      }
+      d << "}\n";
+      rep.dot[static_cast<std::size_t>(fl)] = d.str();
+    }
     // The walkthrough: the shortest path to a cleared state (search order is breadth first).
     for (std::size_t i = 0; i < nodes.size(); ++i)
       if (nodes[i].state.cleared()) {
@@ -739,8 +833,10 @@ struct Solver::Impl {
              "seed " + std::to_string(opt.seed)};
     if (!opt.riddleSuji3.empty()) setup.push_back("store set RiddleSuji3 string " + opt.riddleSuji3);
     if (!opt.riddleMoon.empty()) setup.push_back("store set RiddleMoon string " + opt.riddleMoon);
+    if (!opt.startScript.empty()) setup.clear();
     try {
       newGame = {"start", std::string("tap ") + kStartButton};
+      if (!opt.startScript.empty()) newGame = opt.startScript;
       StartGame();
       Step s;
       Settle(s);
@@ -769,7 +865,8 @@ struct Solver::Impl {
                       std::to_string(n.views.size()) + " views, " + std::to_string(n.found.size()) +
                       " progress moves" + (n.keyFound >= 0 && !n.full ? " (one taken)" : "") + ", " +
                       std::to_string(Since(started)) + " s");
-            if (getenv("SOLVER_MOVES"))
+            if (opt.traceViews) opt.trace("    key " + n.key);
+            if (opt.traceViews)
               for (const Found& f : n.found) opt.trace("    " + f.id + " -> " + f.after.Diff(n.state).ToString());
           }
         }
@@ -792,7 +889,15 @@ struct Solver::Impl {
       rep.failures.push_back({"error", e.what(), ""});
     }
     Analyse();
-    if (walkNode >= 0) rep.walkthrough = PathScript(walkNode, false);
+    if (walkNode >= 0) {
+      rep.walkthrough = PathScript(walkNode, true);
+      // The clear, then back to the title.
+      for (const char* l : {"expect event 0 set", "expect active /CanvasUI/Panel/ClearObj",
+                            "tap /CanvasUI/Panel/ClearObj/ClearButtonObj/TitleButton", "wait 1.5",
+                            "expect ad interstitial", "close ad", "wait 1",
+                            "expect active /CanvasUI/Panel/TitleUIObj", "expect screen 0"})
+        rep.walkthrough.emplace_back(l);
+    }
     rep.seconds = Since(started);
     eng::log::RemoveListener(logListener);
     return rep;
@@ -813,6 +918,7 @@ std::string SolverReport::Summary() const {
     << trialStates << " trial states\n";
   o << "time: " << seconds << " s (restore " << restoreSeconds << " s, moves " << moveSeconds << " s, scans "
     << scanSeconds << " s)\n";
+  if (unreproducible) o << "views not reproduced after a restore: " << unreproducible << "\n";
   o << "clear reachable from a new game: " << (clearReachable ? "yes" : "no") << "\n";
   for (const auto& w : warnings) o << "warning: " << w << "\n";
   for (const auto& f : failures) o << f.kind << ": " << f.message << "\n" << f.script;

@@ -24,10 +24,20 @@ struct SolverOptions {
   std::string riddleSuji3, riddleMoon;
   /// Take one order of independent progress (see docs/solver.md); off explores every order.
   bool reduce = true;
+  /// Put states back by ending and starting the game (slow) instead of through the title.
+  bool hardRestore = false;
+  /// Runner lines that play to the state the search starts from (set-up and `start`
+  /// included); empty: a new game on the seed's riddles.
+  std::vector<std::string> startScript;
+  /// Only views of screens in these ranges (first, last) have their taps tried (empty:
+  /// all); for tests that look at one floor of a broken copy of the content.
+  std::vector<std::pair<int, int>> screenRanges;
   /// Stop after this many progress states (0: no limit); the report says it stopped.
   std::size_t maxStates = 0;
   /// Where a line per explored state goes (nullptr: quiet).
   std::function<void(const std::string&)> trace;
+  /// Also a line per view and per progress move of each state.
+  bool traceViews = false;
 };
 
 /// One thing found wrong, with a runner script that shows it from a new game.
@@ -48,7 +58,8 @@ struct SolverReport {
   std::size_t frames = 0;          ///< simulated frames
   std::size_t keyStates = 0;       ///< states where one independent move stood for all
   std::size_t fallbacks = 0;
-  std::size_t trialStates = 0;     ///< trial results explored one level       ///< of those, states whose check failed and were expanded in full
+  std::size_t trialStates = 0;
+  std::size_t unreproducible = 0;  ///< views whose taps made progress when played again     ///< trial results explored one level       ///< of those, states whose check failed and were expanded in full
   double seconds = 0;
   double restoreSeconds = 0;       ///< putting states back (save store, title, continue)
   double moveSeconds = 0;          ///< taps and the frames after them
@@ -64,8 +75,9 @@ struct SolverReport {
   std::vector<std::string> walkthrough;
   /// The walkthrough's edge indexes where a restart and continue may be put in.
   std::vector<std::size_t> walkthroughEdgeLines;
-  /// The state graph in Graphviz form (one node per state, clustered by floor).
-  std::string dot;
+  /// The state graph in Graphviz form, one graph per floor (the floor the player has
+  /// reached: 1F until the first ride up, 2F until the first ride to 3F, then 3F).
+  std::vector<std::string> dot;
 
   bool ok() const { return finished && clearReachable && failures.empty(); }
   /// The figures and failures as text.

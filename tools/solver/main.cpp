@@ -25,9 +25,14 @@ int main(int argc, char** argv) {
   app.add_option("--screen", screen, "Screen size WxH (default 1080x1920)");
   app.add_option("--max-states", opt.maxStates, "Stop after this many states");
   app.add_option("--walkthrough", walkthrough, "Write the shortest walkthrough found to this file");
-  app.add_option("--dot", dot, "Write the state graph (Graphviz) to this file");
+  app.add_option("--dot", dot, "Write the state graph per floor (Graphviz) to PREFIX_1F.dot, _2F, _3F");
+  std::string startScript;
+  app.add_option("--start-script", startScript, "Runner script (set-up and start included) to the state to start from")
+      ->check(CLI::ExistingFile);
   app.add_flag("--full", full, "Explore every order of independent moves (no reduction)");
+  app.add_flag("--hard-restore", opt.hardRestore, "Put states back by restarting the game (slow)");
   app.add_flag("-v,--verbose", verbose, "A line per state explored");
+  app.add_flag("--trace-views", opt.traceViews, "With -v: every view and progress move of each state too");
   CLI11_PARSE(app, argc, argv);
   opt.contentDir = content;
   // Every state put back is a durable save: in a memory-backed folder the flushes cost
@@ -37,6 +42,10 @@ int main(int argc, char** argv) {
   opt.workDir = work.empty() ? base / ("observatory-solver-" + std::to_string(::getpid())) : std::filesystem::path(work);
   opt.locksFile = locks;
   opt.reduce = !full;
+  if (!startScript.empty()) {
+    std::ifstream in(startScript);
+    for (std::string l; std::getline(in, l);) opt.startScript.push_back(l);
+  }
   if (!screen.empty() && std::sscanf(screen.c_str(), "%dx%d", &opt.screenWidth, &opt.screenHeight) != 2) {
     std::cerr << "--screen takes WxH\n";
     return 2;
@@ -49,7 +58,8 @@ int main(int argc, char** argv) {
     std::ofstream out(walkthrough);
     for (const auto& l : report.walkthrough) out << l << "\n";
   }
-  if (!dot.empty()) std::ofstream(dot) << report.dot;
+  for (std::size_t f = 0; !dot.empty() && f < report.dot.size(); ++f)
+    std::ofstream(dot + "_" + std::to_string(f + 1) + "F.dot") << report.dot[f];
   if (work.empty()) std::filesystem::remove_all(opt.workDir);
   return report.ok() ? 0 : 1;
 }
