@@ -627,7 +627,7 @@ SCREEN_AREAS = {
     100: {"ScreenButton110": ["room1f/star_atlas", "room1f/pickup_supana"], "ScreenButton132": ROCKET_DIALS,
           "ScreenButton130": ["room1f/telescope_tube"], "ScreenButton140": "room1f/poster_hint357",
           "ScreenButton145": ["room1f/donut_box", "room1f/donuts_box_futa"]},
-    101: {"ScreenButton110": "room1f/rocket_table", "ScreenButton111": "room1f/wall_cabinet", "ScreenButton200": "room1f/seiza_case",
+    101: {"ScreenButton110": ["room1f/star_atlas", "room1f/pickup_supana"], "ScreenButton111": "room1f/wall_cabinet", "ScreenButton200": "room1f/seiza_case",
           "ScreenButton351": "room1f/figure"},
     103: {"ScreenButton370": "room1f/hondana_ugoku/bookshelf"},
     200: {"CaseLock": "room1f/seiza_case_lock"},
