@@ -82,9 +82,6 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         # One fresh game per screen, a few at a time: a story step that one screen starts
         # (a timed change, a moved piece) must not show up in the next one's picture.
-        # Leaks are the tests' business; a sanitizer build's leak check at exit only slows
-        # many games at once (and its tracer has been seen to fall over under that load).
-        env = dict(os.environ, ASAN_OPTIONS=(os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":"))
 
         def shoot(n):
             obs = os.path.join(tmp, "%d.obs" % n)
@@ -92,7 +89,7 @@ def main():
                 f.write(script_for([n], tmp, a.tint))
             save = tempfile.mkdtemp(dir=tmp)
             run = subprocess.run([a.game, "--headless", "--script", obs, "--save-dir", save, "--screen", a.size,
-                                  "--seed", "1"], cwd=ROOT, capture_output=True, text=True, env=env)
+                                  "--seed", "1"], cwd=ROOT, capture_output=True, text=True)
             if run.returncode != 0:
                 raise SystemExit("screen %d: the game failed:\n%s%s" % (n, run.stdout[-2000:], run.stderr[-2000:]))
 
