@@ -733,6 +733,71 @@ struct Solver::Impl {
     return out;
   }
 
+  // The walkthrough as one game: between progress moves the player goes back to the
+  // title through the menu and continues (boards closed first), as a player can, instead
+  // of restarting. Each move is played live and checked; where going through the menu does
+  // not give the state the move was found from, that one change is a restart.
+  std::string playFailure;
+  std::vector<std::string> PlayedThrough(int goal) {
+    setup.push_back("ads fail interstitial");
+    runner.reset();
+    std::filesystem::remove_all(opt.workDir);
+    std::filesystem::create_directories(opt.workDir);
+    StartGame();
+    std::vector<std::string> out = setup;
+    out.insert(out.end(), newGame.begin(), newGame.end());
+    Step first;
+    Settle(first);
+    out.insert(out.end(), first.lines.begin(), first.lines.end());
+    auto play = [&](const std::vector<std::string>& lines) {
+      for (const auto& l : lines) {
+        if (!Line(l)) {
+          playFailure = l + ": " + runner->lastFailure();
+          return false;
+        }
+        out.push_back(l);
+      }
+      return true;
+    };
+    bool start = true;
+    for (int e : EdgePath(goal)) {
+      const Edge& ed = edges[static_cast<std::size_t>(e)];
+      const Node& from = nodes[static_cast<std::size_t>(ed.from)];
+      const Found& f = from.found[static_cast<std::size_t>(ed.found)];
+      if (!start) {
+        const std::size_t mark = out.size();
+        Step back;
+        for (int i = 0; i < 4; ++i) {
+          std::string close;
+          for (const std::string& t : Look().taps)
+            if (t.rfind("/CanvasUI/Panel/ItemCanvas/", 0) == 0 && t.ends_with("/CloseButton")) close = t;
+          if (close.empty() || !Tap(close, back)) break;
+        }
+        const bool ok = Tap("/CanvasUI/Panel/GameObj/MenuButtonGroupObj/MenuObj/MenuButton", back) &&
+                        Tap("/CanvasUI/Panel/BoardCanvas/MenuBoard/GoTitleButton", back) &&
+                        Tap(kLoadButton, back);
+        if (ok && ProgressState::FromGame().Key() == from.key && AC::nowScreenNo == 100) {
+          out.insert(out.end(), back.lines.begin(), back.lines.end());
+        } else {
+          out.resize(mark);
+          if (!play(hardContinue)) throw std::runtime_error("cannot continue");
+        }
+      }
+      start = false;
+      out.push_back("# " + f.id + " -> " + f.after.Diff(from.state).ToString());
+      for (const Step& s : f.nav)
+        if (!play(s.lines)) throw std::runtime_error("the way to " + f.id + " fails at " + playFailure);
+      if (!play(f.step.lines)) throw std::runtime_error(f.id + " fails at " + playFailure);
+      if (ProgressState::FromGame().Key() != f.after.Key())
+        throw std::runtime_error(f.id + " does " + ProgressState::FromGame().Diff(from.state).ToString() + " in play");
+    }
+    for (const char* l : {"expect event 0 set", "expect active /CanvasUI/Panel/ClearObj",
+                          "tap /CanvasUI/Panel/ClearObj/ClearButtonObj/TitleButton", "wait 1.5",
+                          "expect active /CanvasUI/Panel/TitleUIObj", "expect screen 0"})
+      out.emplace_back(l);
+    return out;
+  }
+
   // --- the whole search ----------------------------------------------------------------
 
   void Analyse() {
@@ -897,6 +962,12 @@ struct Solver::Impl {
                             "expect ad interstitial", "close ad", "wait 1",
                             "expect active /CanvasUI/Panel/TitleUIObj", "expect screen 0"})
         rep.walkthrough.emplace_back(l);
+      try {
+        rep.walkthroughInPlay = PlayedThrough(walkNode);
+      } catch (const std::exception& e) {
+        rep.walkthroughInPlay.clear();
+        rep.warnings.push_back(std::string("the walkthrough does not play as one game: ") + e.what());
+      }
     }
     rep.seconds = Since(started);
     eng::log::RemoveListener(logListener);

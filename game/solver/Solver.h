@@ -73,8 +73,9 @@ struct SolverReport {
   /// The shortest path found from a new game to the clear, as a runner script body
   /// (after the set-up lines), with no restart; empty when there is none.
   std::vector<std::string> walkthrough;
-  /// The walkthrough's edge indexes where a restart and continue may be put in.
-  std::vector<std::size_t> walkthroughEdgeLines;
+  /// The same path played as one game: back to the title through the menu and continue
+  /// between progress moves (a restart only where that does not give the same state).
+  std::vector<std::string> walkthroughInPlay;
   /// The state graph in Graphviz form, one graph per floor (the floor the player has
   /// reached: 1F until the first ride up, 2F until the first ride to 3F, then 3F).
   std::vector<std::string> dot;

@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
   app.add_option("--screen", screen, "Screen size WxH (default 1080x1920)");
   app.add_option("--max-states", opt.maxStates, "Stop after this many states");
   app.add_option("--walkthrough", walkthrough, "Write the shortest walkthrough found to this file");
+  std::string played;
+  app.add_option("--walkthrough-played", played, "Write it as one game (menu, title, continue between moves)");
   app.add_option("--dot", dot, "Write the state graph per floor (Graphviz) to PREFIX_1F.dot, _2F, _3F");
   std::string startScript;
   app.add_option("--start-script", startScript, "Runner script (set-up and start included) to the state to start from")
@@ -57,6 +59,10 @@ int main(int argc, char** argv) {
   if (!walkthrough.empty() && !report.walkthrough.empty()) {
     std::ofstream out(walkthrough);
     for (const auto& l : report.walkthrough) out << l << "\n";
+  }
+  if (!played.empty() && !report.walkthroughInPlay.empty()) {
+    std::ofstream out(played);
+    for (const auto& l : report.walkthroughInPlay) out << l << "\n";
   }
   for (std::size_t f = 0; !dot.empty() && f < report.dot.size(); ++f)
     std::ofstream(dot + "_" + std::to_string(f + 1) + "F.dot") << report.dot[f];
