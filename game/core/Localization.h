@@ -30,6 +30,9 @@ class Localization {
   /// RUSSIAN "ru", ITALIAN "it", PORTUGUESE "pt", ARABIC "ar"; anything else "en".
   static std::string_view CodeFor(int language);
 
+  /// Whether the language of `code` reads right to left (of ours, only Arabic "ar").
+  static bool ReadsRightToLeft(std::string_view code) { return code == "ar"; }
+
   static const std::string& currentLanguageCode() { return current_; }
   /// Selects the language and re-localises every living Localize at once (same frame).
   /// Setting the code already current re-localises as well.

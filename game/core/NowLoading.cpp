@@ -31,6 +31,13 @@ void NowLoading::OnCreate() {
 }
 
 void NowLoading::Start() {
+  if (Localization::ReadsRightToLeft(Localization::currentLanguageCode())) {
+    for (eng::Object* child : object().Children()) {
+      eng::Vec3 p = child->localPosition();
+      p.x = -p.x;
+      child->SetLocalPosition(p);
+    }
+  }
   Show(m_NLDot1Obj, false);
   Show(m_NLDot2Obj, false);
   Show(m_NLDot3Obj, false);

@@ -8,6 +8,8 @@ namespace game {
 /// The loading screen, the first scene of the game: shows its texts in the language
 /// the main scene will pick (ApplicationController::LanguageAtStart), animates three
 /// dots (one, two, three, none, every 0.6 s) and after 4 s switches to the main scene.
+/// The content lays the text and dots out left to right; for a language that reads
+/// right to left the children are mirrored, so the dots follow the text's reading end.
 class NowLoading : public eng::Component {
   ENG_COMPONENT(NowLoading, eng::Component)
  public:

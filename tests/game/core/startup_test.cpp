@@ -265,7 +265,8 @@ TEST(NowLoadingTest, SwitchesToTheMainSceneAfterFourSeconds) {
 }
 
 // The loading scene shows "Now Loading" in the language the main scene then applies:
-// the stored one when valid, else the device's.
+// the stored one when valid, else the device's; the dots trail the text on its reading
+// end, the left one in Arabic.
 TEST(NowLoadingTest, LoadingAndMainSceneShowTheSameLanguage) {
   struct Case {
     const char* locale;
@@ -275,7 +276,8 @@ TEST(NowLoadingTest, LoadingAndMainSceneShowTheSameLanguage) {
   const Case cases[] = {{"ja_JP", std::nullopt, "ja"},
                         {"ja_JP", game::Const::Language::GERMAN, "de"},
                         {"nl_NL", std::nullopt, "en"},
-                        {"ko_KR", 99, "ko"}};  // a damaged value: the device's
+                        {"ko_KR", 99, "ko"},  // a damaged value: the device's
+                        {"ar_SA", std::nullopt, "ar"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.locale) + " -> " + c.code);
     coretest::CoreWorld w(/*withContent=*/true);
@@ -289,6 +291,13 @@ TEST(NowLoadingTest, LoadingAndMainSceneShowTheSameLanguage) {
     EXPECT_EQ(label->GetComponent<eng::Text>()->m_Text,
               game::Localization::Text(w.world->resources(), "Loading/NowLoading", c.code));
     EXPECT_EQ(game::Localization::currentLanguageCode(), c.code);
+    const float side = std::string_view(c.code) == "ar" ? -1.f : 1.f;
+    float last = label->localPosition().x;
+    for (const char* dot : {"Dot1", "Dot2", "Dot3"}) {
+      const float x = w.world->FindPath(std::string("/CanvasLoading/NowLoading/") + dot)->localPosition().x;
+      EXPECT_GT(side * (x - last), 0.f) << dot << " goes on after the text and the dot before it";
+      last = x;
+    }
     w.Step(250);
     ASSERT_EQ(w.world->sceneName(), "Scenes/title");
     EXPECT_EQ(game::Localization::currentLanguageCode(), c.code);
