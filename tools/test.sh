@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 ./tools/setup.sh
 cmake --preset dev >/dev/null
 cmake --build build/dev -j"$(nproc)"
+# The escape proof (ctest's solver.proof.*) runs the optimised solver.
+cmake --preset release >/dev/null
+cmake --build build/release -j"$(nproc)" --target observatory-solver
 export SDL_AUDIODRIVER=dummy
 # Tests write under the temp folder; one of this run's own keeps runs of several
 # checkouts on one machine from sharing (and deleting) each other's files.
